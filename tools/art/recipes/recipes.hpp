@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace vellmoor::art {
+
+class Output;
+
+/// Makes every file of one area of the game.
+struct Recipe {
+    std::string_view area;
+    void (*make)(Output& output);
+};
+
+[[nodiscard]] std::vector<Recipe> allRecipes();
+
+void makeLoadingPage(Output& output);
+
+} // namespace vellmoor::art
