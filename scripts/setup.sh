@@ -13,8 +13,8 @@ packages_of() {
         echo libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool
         ;;
     art)
-        echo librsvg2-dev libcairo2-dev libmp3lame-dev libjpeg-dev libpng-dev libimagequant-dev \
-            fonts-league-spartan fonts-lobster
+        echo librsvg2-dev libcairo2-dev libharfbuzz-dev libfontconfig-dev libmp3lame-dev libjpeg-dev \
+            libpng-dev libimagequant-dev fonts-league-spartan fonts-lobster
         ;;
     lint)
         echo clang-format clang-tidy

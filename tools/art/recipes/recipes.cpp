@@ -1,9 +1,13 @@
 #include "tools/art/recipes/recipes.hpp"
 
+#include "tools/art/output/output.hpp"
+#include "tools/art/sound/sounds.hpp"
+
 namespace vellmoor::art {
 
 std::vector<Recipe> allRecipes() {
     return {
+        {"sound", [](Output& output) { makeSounds(output.root()); }},
         {"loading", makeLoadingPage},
     };
 }
