@@ -6,12 +6,12 @@ namespace vellmoor::art {
 
 Finish gilded(const Ramp& ramp) {
     return {.face = brightMetal(ramp),
-            .rim = ramp.dark.darker(0.1),
+            .rim = ramp.dark.darker(0.3),
             .rimWidth = 0.022,
-            .outline = ramp.outline().mixed(ink, 0.5),
-            .outlineWidth = 0.06,
+            .outline = ramp.dark.darker(0.8),
+            .outlineWidth = 0.052,
             .depth = 0.07,
-            .side = ramp.dark.darker(0.25),
+            .side = ramp.dark.darker(0.45),
             .bevel = true};
 }
 
@@ -55,7 +55,7 @@ Svg lettering(std::string_view text, const Type& type, const Finish& finish) {
         letters += stroke(shape, finish.rim, 2 * rim);
     }
     const Svg face = fill(shape, finish.face);
-    letters += finish.bevel ? face.bevelled(0.028 * size, finish.side.faded(0.6)) : face;
+    letters += finish.bevel ? face.bevelled(0.028 * size, finish.side.faded(0.4)) : face;
     return letters.at(0, -depth / 2);
 }
 

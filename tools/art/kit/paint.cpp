@@ -40,7 +40,7 @@ Paint metal(const Ramp& ramp) {
 Paint brightMetal(const Ramp& ramp) {
     return linear({{0, ramp.light.lighter(0.4)},
                    {0.44, ramp.mid.mixed(ramp.light, 0.22)},
-                   {0.6, ramp.mid.mixed(ramp.dark, 0.36)},
+                   {0.6, ramp.mid.mixed(ramp.dark, 0.26)},
                    {1, ramp.mid.mixed(ramp.light, 0.25)}});
 }
 
