@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/frame_clock.hpp"
+#include "platform/engine/geometry.hpp"
+
+#include <istream>
+
+// What the game's logic needs to know of a picture or a sound, read without decoding it.
+
+namespace vellmoor {
+
+/// The size of a PNG or JPEG image; nothing for anything else, or for a size that no screen could want.
+[[nodiscard]] std::optional<Size> readImageSize(std::istream& file);
+
+/// The length of an MP3 sound; nothing for anything else.
+[[nodiscard]] std::optional<Millis> readSoundLength(std::istream& file);
+
+} // namespace vellmoor
