@@ -26,7 +26,6 @@ private:
 struct ImageSheet {
     ImageFile file;
     Size frameSize;
-    int numFrames = 1;
 };
 
 /// A named run through frames of a sheet.

@@ -142,6 +142,14 @@ void SceneManager::hideOverlay() {
     discard(std::move(overlay));
 }
 
+void SceneManager::clear() {
+    fade_.cancelAll();
+    overlay_ = {};
+    scene_ = {};
+    leaving_.reset();
+    freeDiscarded();
+}
+
 void SceneManager::discard(std::unique_ptr<Scene> scene) {
     scene->view().removeSelf();
     scene->didHide();

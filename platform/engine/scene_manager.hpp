@@ -52,6 +52,8 @@ public:
 
     /// Frees the discarded scenes. The engine calls it when no scene's code is running.
     void freeDiscarded() { discarded_.clear(); }
+    /// Frees every scene without an event, for the end of the run.
+    void clear();
 
 private:
     struct Slot {

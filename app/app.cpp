@@ -1,0 +1,29 @@
+#include "app/app.hpp"
+
+#include "app/scene_registry.hpp"
+
+namespace vellmoor {
+
+App::App(const Host& host)
+    : engine(host.screen, host.resources, host.audioOutput, host.console),
+      storage(host.dataDirectory, host.console), links(host.openUrl, host.console),
+      isGoogleStore(host.platformName == "Android"),
+      game({engine,
+            host.random,
+            host.clock,
+            storage,
+            alerts,
+            links,
+            analytics,
+            {.video = videoAdNetwork, .rewarded = rewardedAdNetwork, .interstitial = interstitialAdNetwork}},
+           host.buildSettings) {
+    registerScenes(*this);
+    engine.scenes.gotoScene("SceneLoadingPage", {SceneEffect::Fade, 0ms});
+}
+
+App::~App() {
+    // Scenes refer to the game, which goes before the engine that holds them.
+    engine.scenes.clear();
+}
+
+} // namespace vellmoor

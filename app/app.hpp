@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/game.hpp"
+#include "platform/services/ad_network.hpp"
+#include "platform/services/links.hpp"
+
+namespace vellmoor {
+
+/// What the window, or a test, supplies to run the game.
+struct Host {
+    Screen screen;
+    Resources& resources;
+    AudioOutput& audioOutput;
+    Random& random;
+    const WallClock& clock;
+    const Console& console;
+    Links::Opener openUrl;
+    /// The app's own storage, and its documents directory.
+    std::filesystem::path dataDirectory;
+    /// "Android" selects the Google Play store.
+    std::string platformName;
+    BuildSettings buildSettings;
+};
+
+/// The whole application: the engine, the platform's services and the game on top of them.
+/// A real store, ad network or analytics service takes the place of its stand-in here.
+class App {
+public:
+    /// Starts up as far as the loading page. Throws std::runtime_error when the record cannot be read.
+    explicit App(const Host& host);
+    ~App();
+
+    Engine engine;
+    JsonStore storage;
+    Alerts alerts{engine};
+    Links links;
+    ConsoleAnalytics analytics{engine.console};
+    PlaceholderAdNetwork videoAdNetwork{"VideoAdNetwork", {AdPlacement::Video}, alerts};
+    PlaceholderAdNetwork interstitialAdNetwork{
+        "InterstitialAdNetwork", {AdPlacement::Interstitial, AdPlacement::RewardedVideo}, alerts};
+    PlaceholderAdNetwork rewardedAdNetwork{"RewardedAdNetwork", {}, alerts};
+    const bool isGoogleStore;
+
+    Game game;
+};
+
+} // namespace vellmoor

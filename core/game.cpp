@@ -1,0 +1,63 @@
+#include "core/game.hpp"
+
+#include "platform/services/ad_network.hpp"
+
+#include <utility>
+
+namespace vellmoor {
+namespace {
+
+void initServices(const Platform& platform, const BuildSettings& settings) {
+    const Console& console = platform.engine.console;
+    const auto printProvider = [&console](const std::string& provider) { console.print("{}", provider); };
+    AdNetwork& rewarded = platform.adNetworks.rewarded;
+
+    platform.analytics.init(settings.analyticsKey, printProvider);
+    platform.adNetworks.video.init({.appId = settings.videoAdGameId},
+                                   [&console](const std::string& provider) {
+                                       console.print("{}", provider);
+                                       console.print("video ad network initialised");
+                                   });
+    platform.adNetworks.interstitial.init({.appId = settings.interstitialAdAppId,
+                                           .appSignature = settings.interstitialAdAppSignature,
+                                           .autoCacheAds = true},
+                                          printProvider);
+    rewarded.init({.appId = settings.rewardedAdAppId},
+                  [&console, &rewarded, adUnitId = settings.rewardedAdUnitId](const std::string&) {
+                      console.print("rewarded ad network initialised");
+                      rewarded.load(AdPlacement::RewardedVideo, adUnitId);
+                  });
+}
+
+/// The services come up before the record is read.
+PlayerRecord startUp(const Platform& platform, const BuildSettings& settings) {
+    initServices(platform, settings);
+    return {platform.storage, platform.clock.now(), platform.engine.console};
+}
+
+} // namespace
+
+Game::Game(const Platform& platform, BuildSettings settings)
+    : buildSettings(std::move(settings)), engine(platform.engine), scenes(engine.scenes),
+      console(engine.console), random(platform.random), clock(platform.clock), alerts(platform.alerts),
+      links(platform.links), record(startUp(platform, buildSettings)), analytics(platform.analytics),
+      ads(platform, buildSettings.rewardedAdUnitId, record, bonus, chrome) {
+    refreshChrome();
+}
+
+void Game::startChrome() {
+    if (std::exchange(isChromeStarted_, true)) {
+        return;
+    }
+    chrome.createGlobalObjects();
+    refreshChrome();
+    frameListeners_.onFrame([this] { refreshChrome(); });
+    frameListeners_.onFrame([this] { tournament.checkTime(); });
+}
+
+void Game::refreshChrome() {
+    controls_.keepBetAboveMinimum();
+    chrome.updateTotalAmount();
+}
+
+} // namespace vellmoor

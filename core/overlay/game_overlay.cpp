@@ -1,0 +1,57 @@
+#include "core/overlay/game_overlay.hpp"
+
+namespace vellmoor {
+
+void GameOverlay::createCover() {
+    cover_ = &game.image.createImage(view(), {.file = GlobalVariable::overlayCoverFile, .alpha = 0});
+}
+
+void GameOverlay::willShow() {
+    disabledButtons_ = treatment_ != ChromeTreatment::Untouched && game.chrome.isButtonEnabled();
+    if (disabledButtons_) {
+        game.chrome.disableAllButton();
+    }
+}
+
+void GameOverlay::didShow() {
+    hidBars_ = treatment_ == ChromeTreatment::HideBars || treatment_ == ChromeTreatment::VipBarOnly;
+    if (!hidBars_) {
+        return;
+    }
+    UtilityInterface& chrome = game.chrome;
+    metStageBar_ = chrome.isStageObjectVisible();
+    metVipBar_ = chrome.isBonusObjectVisible();
+    if (cover_ != nullptr && metStageBar_) {
+        cover_->alpha = 1;
+    }
+    chrome.hideStageObject();
+    chrome.hideGlobalObject();
+    if (treatment_ == ChromeTreatment::VipBarOnly) {
+        chrome.showBonusObject();
+        chrome.onOpenBuyPage();
+    } else {
+        chrome.hideBonusObject();
+    }
+}
+
+void GameOverlay::willHide() {
+    UtilityInterface& chrome = game.chrome;
+    if (disabledButtons_) {
+        chrome.enableAllButton();
+    }
+    if (!hidBars_) {
+        return;
+    }
+    chrome.onCloseBuyPage();
+    if (metStageBar_) {
+        chrome.showStageObject();
+    }
+    if (metVipBar_) {
+        chrome.showBonusObject();
+    } else {
+        chrome.hideBonusObject();
+    }
+    chrome.showGlobalObject();
+}
+
+} // namespace vellmoor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/game_scene.hpp"
+#include "core/overlay/overlay_params.hpp"
+
+namespace vellmoor {
+
+/// What an overlay does to the chrome while it is open.
+enum class ChromeTreatment {
+    Untouched,
+    DisableButtons,
+    HideBars,   ///< buttons disabled, and every bar hidden
+    VipBarOnly, ///< buttons disabled, and only the VIP bar shown, with the points still needed
+};
+
+/// An overlay that leaves the chrome as it found it, whether it closes itself or is replaced.
+/// A subclass that overrides a show or hide event calls this class's too.
+class GameOverlay : public GameScene {
+public:
+    GameOverlay(Game& owner, ChromeTreatment treatment) : GameScene(owner), treatment_(treatment) {}
+
+    /// Disables the buttons.
+    void willShow() override;
+    /// Hides the bars.
+    void didShow() override;
+    /// Undoes both.
+    void willHide() override;
+
+protected:
+    /// Adds the picture that takes the place of a board's hidden bars. It shows only over a board.
+    void createCover();
+    /// Hides and discards the overlay.
+    void hide() { game.scenes.hideOverlay(); }
+
+private:
+    ChromeTreatment treatment_;
+    Image* cover_ = nullptr;
+    bool disabledButtons_ = false;
+    bool hidBars_ = false;
+    bool metStageBar_ = false;
+    bool metVipBar_ = false;
+};
+
+} // namespace vellmoor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/coins.hpp"
+
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+
+/// What an opener tells an overlay, as the `params` of its `OverlayOptions`. Each overlay reads only its own
+/// fields, and must cope with their defaults.
+struct OverlayParams {
+    bool skipBackListener = false;     ///< coin shower: only its timer closes it
+    std::vector<int> wheelNormalIndex; ///< board wheels: the segments, from 1, on which they may stop
+    Coins winMultiplier = 0;           ///< board wheels: the line bet
+    int freeSpinNumber = 0;
+    Coins freeSpinTotalWin = 0;
+    Coins megaWinTotal = 0;
+    Coins levelUpBonus = 0;
+    VipPoints levelUpVpBonus = 0;
+    std::string sceneName;    ///< paytable: the board
+    bool isFromBonus = false; ///< wheel offer
+};
+
+} // namespace vellmoor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+
+/// What a board shows of itself to the developer tools.
+struct StageSnapshot {
+    std::vector<std::vector<int>> grid; ///< `endingFrameIndex` as [reel][sprite]; empty before the first spin
+    bool isAutospin = false;
+    bool isFreespin = false;
+};
+
+/// The board on screen, as the chrome and the overlays know it.
+class Stage {
+public:
+    virtual ~Stage() = default;
+
+    [[nodiscard]] virtual std::string boardName() const = 0;
+    /// Spin is enabled, and no spin, auto spin, series or feature is running or pending.
+    [[nodiscard]] virtual bool isIdle() const = 0;
+    [[nodiscard]] virtual StageSnapshot snapshot() const = 0;
+    /// An overlay has run its close step: the timers that the board paused for it go on
+    /// (`showReviewPageTimerId`, `autospinTimerId`, `freespinTimerId`, `enableButtonTimerId`).
+    virtual void resumeTimers() = 0;
+};
+
+/// Holds the board on screen, from its `willShow` to its `willHide`.
+class CurrentStage {
+public:
+    void enter(Stage& stage) { stage_ = &stage; }
+    void leave() { stage_ = nullptr; }
+
+    /// Null off a board.
+    [[nodiscard]] Stage* get() const { return stage_; }
+
+    /// Does nothing off a board.
+    void resumeTimers() const {
+        if (stage_ != nullptr) {
+            stage_->resumeTimers();
+        }
+    }
+
+private:
+    Stage* stage_ = nullptr;
+};
+
+} // namespace vellmoor
