@@ -8,7 +8,7 @@ namespace vellmoor {
 class SceneLoadingPage : public GameScene {
 public:
     /// The left edge of the bar; every other picture is centred on the screen.
-    static constexpr DesignPoint barLocation{-120, 128};
+    static constexpr DesignPoint barLocation{-120, 156};
 
     explicit SceneLoadingPage(Game& owner);
 

@@ -19,15 +19,15 @@ struct Label {
 // Top bar
 inline constexpr DesignPoint topBackground{0, -160};
 inline constexpr DesignPoint topFront{0, -160};
-inline constexpr DesignPoint creditBackground{-188, -160};
-inline constexpr Label totalAmount{{-178, -160}, 13, 108};
+inline constexpr DesignPoint creditBackground{-184, -160};
+inline constexpr Label totalAmount{{-175, -160}, 13, 104};
 inline constexpr DesignPoint vip{-290, -160};
 inline constexpr DesignPoint buyTopLarge{-68, -160};
 inline constexpr DesignPoint menu{18, -160};
 inline constexpr DesignPoint piggy{232, -160};
 inline constexpr DesignPoint option{292, -160};
-inline constexpr DesignPoint sale{-30, -144};
-inline constexpr Label saleText{{-30, -144}, 8, 28};
+inline constexpr DesignPoint sale{-30, -143};
+inline constexpr Label saleText{{-30, -143}, 8, 27};
 inline constexpr DesignPoint maxout{232, -143};
 
 // The level bar's fill slides, by its left edge, from xMinLocation (empty) to xMaxLocation (full).
@@ -39,6 +39,8 @@ inline constexpr Label levelRatio{{141, -160}, 9, 60};
 inline constexpr Label levelRatioShadow{{141.7, -159.3}, 9, 60, GlobalVariable::RouletteBlack};
 
 // Bottom bar
+inline constexpr DesignPoint bottomBackground =
+    eighths(0, 3.23); ///< drawn by each board, under its Spin button
 inline constexpr DesignPoint betPlate{-60, 126};
 inline constexpr Label totalBet{{-104, 126},   17,          140, GlobalVariable::RouletteGold,
                                 Font::Digital, Align::Right};
@@ -55,9 +57,10 @@ inline constexpr DesignPoint freeCoins{290, 88};
 // VIP bar. Each tier's badge carries the bar's plate and empty track, since the shop shows the bar alone.
 inline constexpr Rect vipBar{-316, 136, 200, 42};
 inline constexpr DesignPoint vipStatus = vipBar.center();
-inline constexpr DesignPoint vipFill{-272, 164}; ///< its left edge
-inline constexpr Label vipStatusText{{-222, 164}, 6, 60};
-inline constexpr Label vipNextLevelText{{-145, 164}, 7, 46, GlobalVariable::RouletteGold};
+inline constexpr DesignPoint vipFill{-268, 165}; ///< its left edge
+inline constexpr Size vipFillSize{96, 10};
+inline constexpr Label vipStatusText{{-220, 165}, 6, 60};
+inline constexpr Label vipNextLevelText{{-145, 164}, 7, 44, GlobalVariable::RouletteGold};
 inline constexpr Label vipPointsToNextFirstText{{-108, 150}, 8,          120, GlobalVariable::RouletteGrey,
                                                 Font::Bold,  Align::Left};
 inline constexpr Label vipPointsToNextSecondText{{-108, 164}, 8,          120, GlobalVariable::RouletteGold,
@@ -66,19 +69,18 @@ inline constexpr Label vipPointsToNextSecondText{{-108, 164}, 8,          120, G
 // Tournament panel. Its layers all stand on `panel`; the row's places are those of the top row.
 inline constexpr DesignPoint panel{-276, 0};
 inline constexpr Size panelSize{84, 206};
-inline constexpr double rowPitch = 36;
-inline constexpr DesignPoint row{-276, -23.5};
-inline constexpr DesignPoint rowIcon{-284, -23.5};
-inline constexpr Label rowRank{{-306, -23.5}, 13, 14};
-inline constexpr Label rowOwnRank{{-293, -23.5}, 13, 30}; ///< the player's row has no avatar
-inline constexpr Label rowWinToRank{{-293, -23.5}, 8, 38};
-inline constexpr Label rowUser{{-254, -30}, 8, 30};
-inline constexpr Label rowWin{{-254, -17.5}, 8, 30};
-inline constexpr Label betRange{{-276, -76}, 7, 74, GlobalVariable::RouletteLightYellow};
-inline constexpr Label pricePool{{-276, -55}, 13, 66, GlobalVariable::RouletteGold, Font::Digital};
-inline constexpr Label countdown{{-276, 84.5}, 11, 66, GlobalVariable::RouletteLightOrange, Font::Digital};
+inline constexpr double rowPitch = 37;
+inline constexpr DesignPoint row{-276, -24};
+inline constexpr DesignPoint rowIcon{-282.5, -24};
+inline constexpr Label rowRank{{-305, -24}, 13, 14};
+inline constexpr Label rowWinToRank{{-293, -24}, 8, 38};
+inline constexpr Label rowUser{{-253.5, -31}, 8, 27};
+inline constexpr Label rowWin{{-253.5, -17.5}, 8, 27};
+inline constexpr Label betRange{{-276, -78.5}, 7, 68, GlobalVariable::RouletteLightYellow};
+inline constexpr Label pricePool{{-276, -53.5}, 13, 66, GlobalVariable::RouletteGold, Font::Digital};
+inline constexpr Label countdown{{-276, 89}, 11, 62, GlobalVariable::RouletteLightOrange, Font::Digital};
 inline constexpr Label waitCountdown = countdown;
-inline constexpr Label winstatus{{-276, -32}, 20, 50};
-inline constexpr Label prizestatus{{-276, 46}, 15, 66, GlobalVariable::RouletteGold, Font::Digital};
+inline constexpr Label winstatus{{-276, -30}, 20, 34};
+inline constexpr Label prizestatus{{-276, 52}, 15, 62, GlobalVariable::RouletteGold, Font::Digital};
 
 } // namespace vellmoor::chromeLayout

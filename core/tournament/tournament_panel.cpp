@@ -117,8 +117,7 @@ void TournamentPanel::fillRankRow(const Row& row, const RankRow& content) const 
     row.userIcon->isVisible = !isPlayer;
     row.userIcon->setFrame(content.iconId.value_or(1));
 
-    const layout::Label& ownRank = isUnranked ? layout::rowWinToRank : layout::rowOwnRank;
-    kit_.updateText(*row.rank, textAt(isPlayer ? ownRank : layout::rowRank, row.offset));
+    kit_.updateText(*row.rank, textAt(isUnranked ? layout::rowWinToRank : layout::rowRank, row.offset));
     row.rank->string = isUnranked ? "WIN TO\n  RANK" : std::to_string(content.rank);
     row.user->string = isPlayer ? "YOU" : "";
     row.win->string = PrintNumber2(content.total);

@@ -9,6 +9,10 @@ std::vector<Recipe> allRecipes() {
     return {
         {"sound", [](Output& output) { makeSounds(output.root()); }},
         {"loading", makeLoadingPage},
+        {"chrome-top", makeTopBar},
+        {"chrome-bottom", makeBottomBar},
+        {"chrome-vip", makeVipBar},
+        {"chrome-tournament", makeTournamentPanel},
     };
 }
 

@@ -16,5 +16,9 @@ struct Recipe {
 [[nodiscard]] std::vector<Recipe> allRecipes();
 
 void makeLoadingPage(Output& output);
+void makeTopBar(Output& output);
+void makeBottomBar(Output& output);
+void makeVipBar(Output& output);
+void makeTournamentPanel(Output& output);
 
 } // namespace vellmoor::art
