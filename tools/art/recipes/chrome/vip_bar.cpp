@@ -23,9 +23,10 @@ Svg tierPlaque(int tier, std::string name) {
         name + " VIP", {.size = 13, .maxWidth = progress.width, .align = Align::Left, .tracking = 0.04},
         {.face = linear(ramp.light.lighter(0.5), ramp.mid.lighter(0.2))});
     return panel(plaque, {.rimWidth = 2.5, .cornerRadius = 11}).shadowed(1) +
-           halo(21, ramp.mid.faded(0.7)).at(badge) + vipBadge(tier, 39).shadowed(1).at(badge) +
-           heading.at(progress.left(), headingY) + plate(progress.grown(1.5), 7) +
-           caption("NEXT", {.size = 8, .tracking = 0.08}, 0xdccbff)
+           halo(21, ramp.mid.faded(0.7)).at(badge) +
+           vipBadge(tier, 39).fitted({39, 35}).shadowed(1).at(badge) + heading.at(progress.left(), headingY) +
+           plate(progress.grown(1.5), 7) +
+           caption(name == "DIAMOND" ? "TOP TIER" : "NEXT", {.size = 8, .tracking = 0.08}, 0xdccbff)
                .at(layout::vipNextLevelText.location.x, headingY + 2);
 }
 
