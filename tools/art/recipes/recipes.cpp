@@ -8,6 +8,7 @@ namespace vellmoor::art {
 std::vector<Recipe> allRecipes() {
     return {
         {"sound", [](Output& output) { makeSounds(output.root()); }},
+        {"defaults", makeDefaultImages},
         {"loading", makeLoadingPage},
         {"chrome-top", makeTopBar},
         {"chrome-bottom", makeBottomBar},

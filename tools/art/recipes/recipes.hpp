@@ -15,6 +15,7 @@ struct Recipe {
 
 [[nodiscard]] std::vector<Recipe> allRecipes();
 
+void makeDefaultImages(Output& output);
 void makeLoadingPage(Output& output);
 void makeTopBar(Output& output);
 void makeBottomBar(Output& output);
