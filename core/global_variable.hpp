@@ -34,6 +34,18 @@ struct LevelStep {
     T value;
 };
 
+/// The value of the last row that `level` has reached; 1 below the first.
+template <typename T, std::size_t N>
+[[nodiscard]] constexpr T valueAtLevel(const std::array<LevelStep<T>, N>& table, int level) {
+    T value = 1;
+    for (const LevelStep<T>& step : table) {
+        if (step.level <= level) {
+            value = step.value;
+        }
+    }
+    return value;
+}
+
 /// Something that the in-app store sells.
 struct StoreProduct {
     std::string_view name;

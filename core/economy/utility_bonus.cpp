@@ -13,18 +13,6 @@ constexpr double topMegaWheelPrize = 10'000;
 constexpr int firstReviewLevel = 3;
 constexpr int spinsBetweenReviews = 20;
 
-/// The value of the last row that `level` has reached; 1 below the first.
-template <typename T, std::size_t N>
-T lookUp(const std::array<LevelStep<T>, N>& table, int level) {
-    T value = 1;
-    for (const LevelStep<T>& step : table) {
-        if (step.level <= level) {
-            value = step.value;
-        }
-    }
-    return value;
-}
-
 /// A bar is never drawn quite empty.
 double barFill(double share) {
     return share * 0.99 + 0.01;
@@ -125,7 +113,7 @@ VipPoints UtilityBonus::calculateVipPtToNext(int tier) const {
 }
 
 Coins UtilityBonus::calculateMaxBetByLevel(int level) {
-    return lookUp(levelToMaxBet, level);
+    return valueAtLevel(levelToMaxBet, level);
 }
 
 std::string UtilityBonus::getUnlockString(const StageRecord& stage) {
@@ -151,7 +139,7 @@ Coins UtilityBonus::getTournamentPrizeAmount(int rank, Coins amount) {
 }
 
 double UtilityBonus::getLevelBuyMultiplierForLevel(int level) {
-    return lookUp(levelToBuyMultiplier, level);
+    return valueAtLevel(levelToBuyMultiplier, level);
 }
 
 Coins UtilityBonus::withBuyBonuses(Coins amount) const {
@@ -196,7 +184,7 @@ double UtilityBonus::calculatePiggySaleAmount() const {
 }
 
 double UtilityBonus::getPiggySavePercentForLevel(int level) {
-    return lookUp(levelToPiggyPercent, level);
+    return valueAtLevel(levelToPiggyPercent, level);
 }
 
 bool UtilityBonus::addPiggyBonus(Coins bet) {
