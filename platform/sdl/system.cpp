@@ -27,6 +27,10 @@ std::filesystem::path userDataFolder() {
     return takeFolder(SDL_GetPrefPath("", "vellmoor"), "cannot make a data folder");
 }
 
+std::string platformName() {
+    return SDL_GetPlatform();
+}
+
 bool openInSystem(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

@@ -11,6 +11,9 @@ namespace vellmoor {
 /// The game's own folder among the user's data; it is created if need be.
 [[nodiscard]] std::filesystem::path userDataFolder();
 
+/// Such as "Linux" or "Android".
+[[nodiscard]] std::string platformName();
+
 /// Hands an address to the system's browser or mail program; false when that failed.
 bool openInSystem(const std::string& url);
 

@@ -155,14 +155,14 @@ Size Window::size() const {
     return display_->settledSize();
 }
 
-void Window::run(Engine& engine, Renderer& renderer, const std::function<void()>& step) {
+void Window::run(Engine& engine, Renderer& renderer) {
     const auto elapsed = [start = std::chrono::steady_clock::now()] {
         return Millis{std::chrono::steady_clock::now() - start};
     };
     FramePacer pacer;
     for (handleEvents(engine); isOpen_; handleEvents(engine)) {
         for (int steps = pacer.takeSteps(elapsed()); steps > 0; --steps) {
-            step();
+            engine.step();
         }
         display_->show(engine, renderer);
         std::this_thread::sleep_for(pacer.nextStep() - elapsed());
@@ -216,7 +216,7 @@ void Window::handleEvents(Engine& engine) {
             }
             break;
         case SDL_QUIT:
-            close();
+            isOpen_ = false;
             break;
         default:
             break;

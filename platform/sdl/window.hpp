@@ -15,10 +15,8 @@ public:
 
     [[nodiscard]] Size size() const;
 
-    /// Until the window is closed: calls `step` 30 times a second, draws after it and sleeps in between.
-    void run(Engine& engine, Renderer& renderer, const std::function<void()>& step);
-    /// Makes `run` return.
-    void close() { isOpen_ = false; }
+    /// Until the window is closed: steps the engine 30 times a second, draws it and sleeps in between.
+    void run(Engine& engine, Renderer& renderer);
 
 private:
     class Display;
