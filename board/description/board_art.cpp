@@ -1,0 +1,51 @@
+#include "board/description/board_art.hpp"
+
+#include <fmt/core.h>
+
+namespace vellmoor {
+
+Layer light(std::string name, std::string file, DesignPoint location, double restAlpha) {
+    return {.file = std::move(file), .location = location, .name = std::move(name), .alpha = restAlpha};
+}
+
+Layer interfaceBottom() {
+    return {"assets/interface/interfaceBottomBackground.png", eighths(0, 3.23)};
+}
+
+PaylineArt fiveLineImagesAt(const std::vector<DesignPoint>& locations) {
+    PaylineArt art;
+    for (int line = 1; const DesignPoint location : locations) {
+        art.images.push_back({.file = fmt::format("assets/graphics/fiveline{}.png", line++),
+                              .location = location,
+                              .alpha = 0});
+    }
+    return art;
+}
+
+PaylineArt fiveLineImages() {
+    PaylineArt art =
+        fiveLineImagesAt({eighths(0, -0.084), eighths(0, -1.2), eighths(0, 1.112), {0, 0}, {0, 0}});
+    art.plates = {{"assets/graphics/fivelineNumber1.png", eighths(-2.275, 0)},
+                  {"assets/graphics/fivelineNumber2.png", eighths(3.36, 0)}};
+    return art;
+}
+
+PaylineArt nineLineStrokes() {
+    return {.style = PaylineArt::Style::Strokes, .yAdjustment = {0, -2, 2, 0, 0, -1, 1, 1, -1}};
+}
+
+PaylineArt boxedRuns() {
+    return {.style = PaylineArt::Style::BoxedRuns};
+}
+
+std::vector<std::string> BoardArt::files() const {
+    std::vector<std::string> all{backImage, symbolSheet};
+    for (const std::vector<Layer>* list : {&layers, &paylines.images, &paylines.plates}) {
+        for (const Layer& layer : *list) {
+            all.push_back(layer.file);
+        }
+    }
+    return all;
+}
+
+} // namespace vellmoor

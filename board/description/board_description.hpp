@@ -1,0 +1,60 @@
+#pragma once
+
+#include "board/description/board_art.hpp"
+#include "board/description/light_loops.hpp"
+#include "board/description/reel_property.hpp"
+#include "board/description/spin_settings.hpp"
+#include "board/outcome/class_draw.hpp"
+#include "board/rules/board_rules.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+
+/// Builds a grid that shows a class of outcome. It is asked only for the classes that its board draws.
+using GridDraw = std::function<Grid(const BoardRules& rules, OutcomeClass outcome, Random& random)>;
+
+/// The wheel that a board's bonus symbols open. It pays its segment's value in line bets.
+struct PrizeWheel {
+    std::string sceneName;
+    std::vector<int> wheelNormalIndex; ///< The segments, from 1, that it may stop on.
+};
+
+/// The series that a board's bonus symbols start. The steering has no say in it.
+struct FreeGames {
+    int freeSpinNumber = 10;
+    OutcomeClass generousClass = OutcomeClass::Low;
+    int generousUpTo = 0; ///< In total bets; a series that has won more draws `leanClass`.
+    OutcomeClass leanClass = OutcomeClass::None;
+};
+
+/// How the console line of a paid spin goes on after its win.
+enum class SpinLogForm {
+    Bet,                ///< " total bet 50"
+    BalanceAndBet,      ///< " total amount: 2000 total bet 50"
+    BalanceAndBetColon, ///< " total amount: 2000 total bet: 50"
+};
+
+/// All that makes a board itself. The one engine plays any of these.
+struct BoardDescription {
+    std::string boardName; ///< Its scene's name, and its key in the player's record and the stage table.
+
+    BoardRules rules;
+    ClassDraw classDraw;
+    GridDraw drawGrid;
+    std::optional<PrizeWheel> wheel;
+    std::optional<FreeGames> freeGames;
+
+    ReelProperty reels = threeReelProperty;
+    SpinSettings spin = threeReelSpin();
+    BoardArt art;
+    BoardLightLoops lights;
+
+    SpinLogForm spinLogForm = SpinLogForm::Bet;
+    bool logsHide = false; ///< Whether it prints "will hide" and its name as it goes.
+};
+
+} // namespace vellmoor

@@ -1,0 +1,113 @@
+#include "board/dirizo_dudi_wheel.hpp"
+
+#include "board/outcome/three_reel_draw.hpp"
+
+namespace vellmoor {
+namespace {
+
+using enum OutcomeClass;
+
+constexpr Faces wilds{1, 3};
+constexpr Faces normalIndex{4, 5, 6, 7, 8};
+constexpr Faces withoutTopPay{5, 6, 7, 8};
+constexpr Faces withoutCherry{4, 5, 6, 7};
+
+BoardRules rules() {
+    return {
+        .paytable = {{{1, 1, 1}, 2500, CheckType::Exact},
+                     {{1, 3}, 1000, CheckType::AllWild},
+                     {{4}, 80, CheckType::All},
+                     {{5}, 40, CheckType::All},
+                     {{6}, 25, CheckType::All},
+                     {{7}, 10, CheckType::All},
+                     {{5, 6, 7}, 5, CheckType::All},
+                     {{8}, 10, CheckType::All},
+                     {{8}, 5, CheckType::Two},
+                     {{8}, 2, CheckType::One}},
+        .wilds = {{.face = 1, .factor = 2}, {.face = 3, .factor = 2}},
+        .cherryIndex = 8,
+        .bonusIndex = 2,
+        .specialSymbols = {1, 2, 3},
+        .normalTotal = 8,
+        .blankIndex = 9,
+    };
+}
+
+Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
+    using enum BlankPattern;
+    ThreeReelDraw draw(rules, random);
+    switch (outcome) {
+    case Bonus:
+        return draw.fillReelSymbols(Aligned, normalIndex).placeBonus().grid();
+    case High:
+        return draw.fillReelSymbols(Aligned, withoutTopPay).placeHigh(wilds).grid();
+    case Medium:
+        return draw.fillReelSymbols(Aligned, withoutTopPay).placeMedium(wilds).grid();
+    case Low:
+        return draw.fillReelSymbols(Aligned, normalIndex).grid();
+    case Small:
+        return draw.fillReelSymbols(Broken, withoutCherry).placeSmall().grid();
+    case Effect:
+        return draw.fillReelSymbols(NearMiss, withoutCherry).placeWildOrBonusNearMiss(wilds).grid();
+    default:
+        return draw.fillReelSymbols(Broken, withoutCherry).grid();
+    }
+}
+
+BoardArt art() {
+    const std::string own = "assets/dirizoDudiWheel/";
+    return {
+        .backImage = "assets/graphics/background1.png",
+        .symbolSheet = own + "slotGraphics.png",
+        .layers = {{"assets/graphics/background2.png"},
+                   {own + "background5.png"},
+                   {own + "background6.png", eighths(0.55, -2.73)},
+                   {own + "background7.png", leftPlace},
+                   {own + "background8.png", rightPlace},
+                   interfaceBottom(),
+                   light("leftSmall", own + "lightleft1.png", leftPlace),
+                   light("leftBig", own + "lightleft2.png", leftPlace),
+                   light("rightSmall", own + "lightright1.png", rightPlace),
+                   light("rightBig", own + "lightright2.png", rightPlace),
+                   light("frameSmall", own + "lightframe1.png", framePlace),
+                   light("frameBig", own + "lightframe2.png", framePlace),
+                   light("frameBigRight", own + "lightframe3.png", lastReelPlace),
+                   light("frameSpecial", own + "lightframe4.png", framePlace),
+                   light("frameSpecialRight", own + "lightframe5.png", lastReelPlace)},
+        .paylines = fiveLineImages(),
+    };
+}
+
+BoardLightLoops lights() {
+    return {
+        .glowSmallWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0}, {{"frameSmall"}, 2}}},
+        .glowBigWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0},
+                                  {{"leftBig", "rightBig", "frameBig"}, 2}}},
+        .glowBonusWin = {.blinks = {{{"leftSmall", "rightSmall", "leftBig", "rightBig"}, 0},
+                                    {{"frameSpecial"}, 2}}},
+        .glowFastSpinWild = teaseLoop("frameBigRight"),
+        .glowFastSpinBonus = teaseLoop("frameSpecialRight"),
+    };
+}
+
+} // namespace
+
+BoardDescription dirizoDudiWheel() {
+    return {
+        .boardName = "SceneBoardDirizoDudiWheel",
+        .rules = rules(),
+        .classDraw = {.highPayout = {{Bonus, 8}, {High, 2}},
+                      .lowPayoutTest = steering::isLowPayoutSpin5Line,
+                      .firstRescue = High,
+                      .laterRescue = Small,
+                      .ordinary = {{Medium, 30}, {Low, 170}, {Effect, 50}, {None, 750}}},
+        .drawGrid = drawGrid,
+        .wheel = PrizeWheel{.sceneName = "SceneMiniWheel",
+                            .wheelNormalIndex = {2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20}},
+        .spin = threeReelSpin({.additionalSpeedMultiplier = 1.5}),
+        .art = art(),
+        .lights = lights(),
+    };
+}
+
+} // namespace vellmoor

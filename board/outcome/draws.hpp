@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/rules/faces.hpp"
+#include "platform/services/random.hpp"
+
+namespace vellmoor {
+
+/// True one time in two.
+[[nodiscard]] inline bool tossCoin(Random& random) {
+    return random(1, 10) <= 5;
+}
+
+/// Any entry of the list, each as likely as the next.
+[[nodiscard]] inline Face drawFace(const Faces& faces, Random& random) {
+    return faces[random(0, faces.size() - 1)];
+}
+
+} // namespace vellmoor
