@@ -1,6 +1,8 @@
 #include "app/scene_registry.hpp"
 
 #include "app/app.hpp"
+#include "board/scene/scene_board.hpp"
+#include "boards/catalog.hpp"
 #include "core/overlay/overlay_params.hpp"
 #include "core/scene_loading_page.hpp"
 
@@ -28,6 +30,9 @@ void registerScenes(App& app) {
     add<SceneLoadingPage>(app, "SceneLoadingPage");
 
     // Boards
+    for (const BoardDescription& board : allBoards()) {
+        add<SceneBoard>(app, board.boardName, board);
+    }
 
     // Board wheels and bonus overlays
 

@@ -15,9 +15,7 @@ Layer interfaceBottom() {
 PaylineArt fiveLineImagesAt(const std::vector<DesignPoint>& locations) {
     PaylineArt art;
     for (int line = 1; const DesignPoint location : locations) {
-        art.images.push_back({.file = fmt::format("assets/graphics/fiveline{}.png", line++),
-                              .location = location,
-                              .alpha = 0});
+        art.images.push_back({fmt::format("assets/graphics/fiveline{}.png", line++), location});
     }
     return art;
 }

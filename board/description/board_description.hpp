@@ -6,6 +6,7 @@
 #include "board/description/spin_settings.hpp"
 #include "board/outcome/class_draw.hpp"
 #include "board/rules/board_rules.hpp"
+#include "board/wheel/wheel_values.hpp"
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,7 @@ using GridDraw = std::function<Grid(const BoardRules& rules, OutcomeClass outcom
 struct PrizeWheel {
     std::string sceneName;
     std::vector<int> wheelNormalIndex; ///< The segments, from 1, that it may stop on.
+    WheelSegmentValues values = threeReelWheelValues;
 };
 
 /// The series that a board's bonus symbols start. The steering has no say in it.

@@ -121,12 +121,12 @@ std::string UtilityBonus::getUnlockString(const StageRecord& stage) {
                                  : fmt::format("Unlocks on Level {}", stage.levelToUnlock);
 }
 
-bool UtilityBonus::shouldShowReview(Coins win) {
+bool UtilityBonus::shouldShowReview(Coins win, Coins bet) {
     console_.print("totalWin {}", win);
     const std::int64_t spins = record_->tracking.totalSpinTimes;
     const bool isDue = record_->showReview && temp_.level >= firstReviewLevel &&
                        spins - record_->lastReviewSpinNumber > spinsBetweenReviews &&
-                       win >= winMultiplierToReview * record_->totalBet;
+                       win >= winMultiplierToReview * bet;
     if (isDue) {
         record_->lastReviewSpinNumber = spins;
         record_.save();

@@ -58,7 +58,7 @@ public:
 
     // Rating prompt and tournament
     /// True when this win should queue the rating prompt; the spin is then noted in the record.
-    bool shouldShowReview(Coins win);
+    bool shouldShowReview(Coins win, Coins bet);
     [[nodiscard]] static Coins getTournamentPrizeAmount(int rank, Coins amount);
 
     // Coin packages. A sale amount is the worth in dollars that the pages print.

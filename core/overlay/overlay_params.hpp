@@ -13,6 +13,7 @@ struct OverlayParams {
     bool skipBackListener = false;     ///< coin shower: only its timer closes it
     std::vector<int> wheelNormalIndex; ///< board wheels: the segments, from 1, on which they may stop
     Coins winMultiplier = 0;           ///< board wheels: the line bet
+    Coins totalBet = 0;                ///< from a board: the bet that its last paid spin staked
     int freeSpinNumber = 0;
     Coins freeSpinTotalWin = 0;
     Coins megaWinTotal = 0;

@@ -1,4 +1,4 @@
-#include "board/scene/reel_motion.hpp"
+#include "board/view/reel_motion.hpp"
 
 #include "platform/services/random.hpp"
 

@@ -1,0 +1,215 @@
+#include "board/scene/settlement.hpp"
+
+#include "board/view/board_sounds.hpp"
+
+namespace vellmoor {
+namespace {
+
+constexpr Millis buttonDelayAfterWin{300};
+constexpr Millis buttonDelayAfterLoss{10};
+constexpr Millis reviewDelay{10};
+constexpr Millis featureDelay = 2 * eachLineTime;
+
+} // namespace
+
+Settlement::Settlement(const BoardContext& context, BoardView& view, PlayState& state, Callback startSpin)
+    : game_(context.game), scope_(context.scope), board_(context.board), view_(view), state_(state),
+      startSpin_(std::move(startSpin)) {}
+
+void Settlement::settleSpin() {
+    state_.isUnsettled = false;
+    const SpinResult result = evaluateSpin(board_.rules, state_.endingFrameIndex, state_.stake);
+    Verdict verdict{.totalWin = result.totalWin, .isBonus = result.isBonus()};
+    if (verdict.isBonus && board_.freeGames) {
+        startFreeSpins();
+    }
+    showScatterWins(result);
+
+    if (state_.series.isFreespin()) {
+        payFreeGame(verdict.totalWin);
+        verdict.endsSeries = !state_.series.isFreespin();
+    } else {
+        verdict.totalWin += addLevelScore();
+        payPaidSpin(verdict.totalWin);
+    }
+
+    scheduleNext(verdict, WinLineDisplay::displayTime(result));
+    view_.winLines.showWinningLines(result.winningLines());
+    queueReview(verdict);
+    celebrate(verdict);
+    light(verdict);
+}
+
+void Settlement::showScatterWins(const SpinResult& result) {
+    view_.reels.playSymbolEffect(result.bonusCells, true);
+    view_.reels.playSymbolEffect(result.prizeCells, true);
+    for (const ScatterPrize& prize : board_.rules.scatterPrizes) {
+        const int count = state_.endingFrameIndex.countVisibleSymbol(prize.face);
+        if (const int multiplier = scatterMultiplier(prize, count); multiplier > 0) {
+            game_.console.print("{} total {} multiplier {}", prize.name, count, multiplier);
+        }
+    }
+}
+
+/// Gives the coins of a level-up, which join the spin's win.
+Coins Settlement::addLevelScore() {
+    int& level = game_.tempParameter.level;
+    const int oldLevel = level;
+    game_.gameSettings.totalScore += UtilityBonus::calculateLevelup(state_.stake, oldLevel);
+    level = game_.bonus.calculateLevel();
+
+    OverlayParams reward;
+    if (level > oldLevel) {
+        reward.levelUpBonus = game_.bonus.calculateLevelUpBonus();
+        reward.levelUpVpBonus = game_.bonus.calculateLevelUpVpBonus();
+        game_.gameSettings.totalVp += reward.levelUpVpBonus;
+        game_.scenes.showOverlay("SceneBonusLevelClear",
+                                 {.effect = SceneEffect::FromRight, .isModal = false, .params = reward});
+    }
+    return reward.levelUpBonus;
+}
+
+/// Saves the record, level score included: a level is never stored without its coins.
+void Settlement::credit(Coins win) {
+    game_.chrome.updateScore(win);
+    game_.tournament.updateUserWin(win);
+    game_.tracking.updateSpin(state_.stake, win);
+}
+
+void Settlement::payPaidSpin(Coins win) {
+    credit(win);
+    game_.chrome.updateLastWin(win, true);
+
+    const Coins balance = game_.gameSettings.totalAmount;
+    switch (board_.spinLogForm) {
+    case SpinLogForm::Bet:
+        game_.console.print("{} total bet {}", spinLine(win), state_.stake);
+        break;
+    case SpinLogForm::BalanceAndBet:
+        game_.console.print("{} total amount: {} total bet {}", spinLine(win), balance, state_.stake);
+        break;
+    case SpinLogForm::BalanceAndBetColon:
+        game_.console.print("{} total amount: {} total bet: {}", spinLine(win), balance, state_.stake);
+        break;
+    }
+}
+
+void Settlement::payFreeGame(Coins win) {
+    FreeGameSeries& series = state_.series;
+    game_.console.print("free spin left: {}", series.freespinLeft());
+    series.addGame(win);
+    if (series.isFreespin()) {
+        view_.spinButton.setFreeSpinCount(series.freespinLeft() + 1, board_.freeGames->freeSpinNumber);
+    } else {
+        endFreeSpins();
+        credit(series.freeSpinTotalWin());
+    }
+    game_.chrome.updateLastWin(series.freeSpinTotalWin(), false);
+    game_.console.print("{} total amount: {} free spin", spinLine(win), game_.gameSettings.totalAmount);
+}
+
+std::string Settlement::spinLine(Coins win) const {
+    return fmt::format("spin #{} total win: {}", game_.gameSettings.boards[board_.boardName].totalSpinTimes,
+                       win);
+}
+
+void Settlement::startFreeSpins() {
+    view_.spinButton.disableBoardButtons();
+    view_.spinButton.setLook(SpinButton::Look::FreeSpin);
+    state_.series.startFreeSpins(board_.freeGames->freeSpinNumber);
+}
+
+/// The buttons stay as they are: like any spin, the last free game leaves them to what it schedules.
+void Settlement::endFreeSpins() {
+    game_.console.print("free spin total win {}", state_.series.freeSpinTotalWin());
+    view_.spinButton.setLook(state_.isAutospin ? SpinButton::Look::AutoSpin : SpinButton::Look::Spin);
+    game_.engine.audio.stopAll();
+    if (board_.lights.bonusEndsWithSeries) {
+        view_.lights.clear();
+    }
+}
+
+void Settlement::scheduleNext(const Verdict& verdict, Millis displayTime) {
+    SharedTimers& timers = state_.timers;
+    if (state_.series.isFreespin()) {
+        timers.freespinTimerId = scope_.after(displayTime, startSpin_);
+        return;
+    }
+    game_.sounds.stop(boardSounds::backgroundChannel);
+    if (state_.isAutospin) {
+        timers.autospinTimerId = scope_.after(displayTime, startSpin_);
+        hasAutoSpun_ = true;
+    } else {
+        timers.enableButtonTimerId =
+            scope_.after(verdict.totalWin > 0 ? buttonDelayAfterWin : buttonDelayAfterLoss,
+                         [this] { view_.spinButton.enableBoardButtons(); });
+    }
+}
+
+void Settlement::queueReview(const Verdict& verdict) {
+    if (state_.isAutospin || state_.series.isFreespin() || verdict.isBonus) {
+        return;
+    }
+    const Coins win = verdict.endsSeries ? state_.series.freeSpinTotalWin() : verdict.totalWin;
+    if (game_.bonus.shouldShowReview(win, state_.stake)) {
+        state_.timers.showReviewPageTimerId =
+            scope_.after(reviewDelay, [this] { game_.ads.showBonusReview(); });
+    }
+}
+
+/// Opens one overlay at most. Whichever closes last resumes the timers.
+void Settlement::celebrate(const Verdict& verdict) {
+    SharedTimers& timers = state_.timers;
+    const Coins seriesTotal = state_.series.freeSpinTotalWin();
+    if (verdict.isBonus) {
+        timers.pause();
+        announceFeature();
+    } else if (verdict.endsSeries && seriesTotal > 0) {
+        timers.pause();
+        showOverlay("SceneBonusFreeSpinTotalWin", {.freeSpinTotalWin = seriesTotal});
+    } else if (verdict.totalWin >= GlobalVariable::winMultiplierToShowMegaWin * state_.stake) {
+        timers.pause();
+        if (hasAutoSpun_) {
+            game_.console.print("autospin timer id time left is {:.0f}",
+                                timers.autospinTimerId.pause().count());
+        }
+        showOverlay("SceneBonusMegaWinWithTotal", {.megaWinTotal = verdict.totalWin});
+    }
+}
+
+void Settlement::announceFeature() {
+    state_.isFeaturePending = true;
+    game_.sounds.stop(boardSounds::backgroundChannel);
+    game_.sounds.play(boardSounds::bonusStartSound, boardSounds::popupChannel, Audio::loopForever);
+    scope_.after(featureDelay, [this] { openBonusOverlay(); });
+}
+
+void Settlement::openBonusOverlay() {
+    game_.sounds.stop(boardSounds::popupChannel);
+    if (board_.freeGames) {
+        game_.sounds.play(boardSounds::bonusBackgroundSound, boardSounds::backgroundChannel,
+                          Audio::loopForever);
+        showOverlay("SceneBonusFreeSpin", {.freeSpinNumber = board_.freeGames->freeSpinNumber});
+    } else {
+        game_.chrome.finalizeLastWin();
+        game_.chrome.finalizeTotalAmount();
+        showOverlay(board_.wheel->sceneName, {.wheelNormalIndex = board_.wheel->wheelNormalIndex,
+                                              .winMultiplier = state_.stake / board_.rules.totalLineBet});
+    }
+    state_.isFeaturePending = false;
+}
+
+void Settlement::showOverlay(const std::string& name, OverlayParams params) {
+    params.totalBet = state_.stake;
+    game_.scenes.showOverlay(name, {.params = std::move(params)});
+}
+
+void Settlement::light(const Verdict& verdict) {
+    if (verdict.isBonus) {
+        view_.lights.glowBonusWin();
+    } else if (!state_.series.isFreespin() && !verdict.endsSeries) {
+        view_.lights.glowForResult(state_.endingFrameIndex, verdict.totalWin, state_.stake);
+    }
+}
+
+} // namespace vellmoor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/scene/play_state.hpp"
+#include "board/view/board_view.hpp"
+#include "core/overlay/overlay_params.hpp"
+
+namespace vellmoor {
+
+/// Pays a spin whose reels have stopped, shows its result and decides what comes next.
+class Settlement {
+public:
+    /// `startSpin` begins the next auto spin or free game.
+    Settlement(const BoardContext& context, BoardView& view, PlayState& state, Callback startSpin);
+
+    void settleSpin();
+
+private:
+    /// What the spin being settled came to.
+    struct Verdict {
+        Coins totalWin = 0; ///< Level-up coins included.
+        bool isBonus = false;
+        bool endsSeries = false;
+    };
+
+    // Paying
+    void showScatterWins(const SpinResult& result);
+    Coins addLevelScore();
+    void credit(Coins win);
+    void payPaidSpin(Coins win);
+    void payFreeGame(Coins win);
+    [[nodiscard]] std::string spinLine(Coins win) const;
+
+    // Free games
+    void startFreeSpins();
+    void endFreeSpins();
+
+    // What follows
+    void scheduleNext(const Verdict& verdict, Millis displayTime);
+    void queueReview(const Verdict& verdict);
+    void celebrate(const Verdict& verdict);
+    void announceFeature();
+    void openBonusOverlay();
+    void showOverlay(const std::string& name, OverlayParams params);
+    void light(const Verdict& verdict);
+
+    Game& game_;
+    Scope& scope_;
+    const BoardDescription& board_;
+    BoardView& view_;
+    PlayState& state_;
+    Callback startSpin_;
+    bool hasAutoSpun_ = false;
+};
+
+} // namespace vellmoor
