@@ -1,10 +1,17 @@
 #include "app/scene_registry.hpp"
 
 #include "app/app.hpp"
+#include "board/bonus/scene_bonus_daily.hpp"
+#include "board/bonus/scene_bonus_free_spin.hpp"
+#include "board/bonus/scene_bonus_level_clear.hpp"
+#include "board/bonus/scene_bonus_mega_win.hpp"
+#include "board/bonus/scene_bonus_review.hpp"
 #include "board/scene/scene_board.hpp"
+#include "board/wheel/scene_prize_wheel.hpp"
 #include "boards/catalog.hpp"
 #include "core/overlay/overlay_params.hpp"
 #include "core/scene_loading_page.hpp"
+#include "lobby/wheels/scene_menu_wheel.hpp"
 
 namespace vellmoor {
 namespace {
@@ -35,8 +42,20 @@ void registerScenes(App& app) {
     }
 
     // Board wheels and bonus overlays
+    add<ScenePrizeWheel>(app, "SceneMiniWheel", miniWheel());
+    add<ScenePrizeWheel>(app, "SceneMiniRwbWheel", miniRwbWheel());
+    add<ScenePrizeWheel>(app, "SceneMiniQuickFireWheel", miniQuickFireWheel());
+    add<SceneBonusLevelClear>(app, "SceneBonusLevelClear");
+    add<SceneBonusMegaWin>(app, "SceneBonusMegaWin");
+    add<SceneBonusMegaWinWithTotal>(app, "SceneBonusMegaWinWithTotal");
+    add<SceneBonusFreeSpin>(app, "SceneBonusFreeSpin");
+    add<SceneBonusFreeSpinTotalWin>(app, "SceneBonusFreeSpinTotalWin");
+    add<SceneBonusReview>(app, "SceneBonusReview");
+    add<SceneBonusDaily>(app, "SceneBonusDaily");
 
     // Lobby
+    add<SceneMenuWheel>(app, "SceneMiniWheelMenuMega", menuMegaWheel());
+    add<SceneMenuWheel>(app, "SceneMiniWheelMenuPay", menuPayWheel());
 
     // Shop, offers and options
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/overlay/game_overlay.hpp"
+
+namespace vellmoor {
+
+/// An overlay that a board's paused timers wait for. Only its close step lets them go on: one that is
+/// replaced leaves that to its successor.
+class BonusOverlay : public GameOverlay {
+public:
+    /// Whether the close step lets the queued offer open, too.
+    enum class FollowUpOffer { Held, Resumed };
+
+    BonusOverlay(Game& owner, ChromeTreatment treatment, FollowUpOffer offer)
+        : GameOverlay(owner, treatment), offer_(offer) {}
+
+protected:
+    virtual void closeBonusOverlay();
+
+    void closeAfter(Millis delay);
+    /// Closes at the first touch of `veil`, whatever its phase.
+    void closeOnTouch(DisplayObject& veil);
+
+private:
+    FollowUpOffer offer_;
+};
+
+/// Opens the coin shower over coins that have just been credited; only its timer closes it.
+void openMegaWinOverlay(SceneManager& scenes);
+
+} // namespace vellmoor

@@ -1,0 +1,62 @@
+#include "board/wheel/scene_prize_wheel.hpp"
+
+#include <algorithm>
+
+namespace vellmoor {
+namespace {
+
+// From the moment the wheel stands still.
+constexpr Millis winEffectDelay{1000};
+constexpr Millis finishDelay{2500};
+
+int drawSegment(std::vector<int> allowed, Random& random) {
+    std::erase_if(allowed, [](int segment) { return segment < 1 || segment > wheelSegmentCount; });
+    return allowed.empty() ? random(1, wheelSegmentCount) : pickWheelSegment(allowed, random);
+}
+
+} // namespace
+
+ScenePrizeWheel::ScenePrizeWheel(Game& owner, const WheelDescription& description,
+                                 const OverlayParams& params)
+    : WheelOverlay(owner, description) {
+    const int segment = drawSegment(params.wheelNormalIndex, game.random);
+    prize_ = boardWheelPrize(description.values, segment, params.winMultiplier);
+    game.console.print("wheel spin result {}", description.values.of(segment));
+    createWheel(segment);
+}
+
+ScenePrizeWheel::~ScenePrizeWheel() {
+    if (!isPaid_) {
+        game.chrome.addScore(prize_);
+    }
+}
+
+void ScenePrizeWheel::wheelStopped() {
+    after(winEffectDelay, [this] { showWinEffect(); });
+    after(finishDelay, [this] { finishWheel(); });
+}
+
+void ScenePrizeWheel::finishWheel() {
+    addWin();
+    game.scenes.showOverlay("SceneBonusFreeSpinTotalWin",
+                            {.params = OverlayParams{.freeSpinTotalWin = prize_}});
+}
+
+void ScenePrizeWheel::addWin() {
+    isPaid_ = true;
+    game.chrome.updateScore(prize_);
+    game.tournament.updateUserWin(prize_);
+    game.tracking.updateSpin(game.gameSettings.totalBet, prize_);
+    game.tempParameter.lastWin += prize_;
+}
+
+void ScenePrizeWheel::willHide() {
+    // A wheel that has finished lets its end sound ring on under the total.
+    if (!isPaid_) {
+        addWin();
+        releaseChannel();
+    }
+    WheelOverlay::willHide();
+}
+
+} // namespace vellmoor
