@@ -7,6 +7,7 @@ namespace vellmoor {
 App::App(const Host& host)
     : engine(host.screen, host.resources, host.audioOutput, host.console),
       storage(host.dataDirectory, host.console), links(host.openUrl, host.console),
+      store(engine, alerts, storage, host.clock, storeCatalogue()),
       isGoogleStore(host.platformName == "Android"),
       game({engine,
             host.random,

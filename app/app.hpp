@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/game.hpp"
+#include "lobby/shop/store_purchase_flow.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/local_store.hpp"
 
 namespace vellmoor {
 
@@ -39,9 +41,11 @@ public:
     PlaceholderAdNetwork interstitialAdNetwork{
         "InterstitialAdNetwork", {AdPlacement::Interstitial, AdPlacement::RewardedVideo}, alerts};
     PlaceholderAdNetwork rewardedAdNetwork{"RewardedAdNetwork", {}, alerts};
+    LocalStore store;
     const bool isGoogleStore;
 
     Game game;
+    StorePurchaseFlow purchaseFlow{game, store, isGoogleStore};
 };
 
 } // namespace vellmoor

@@ -11,6 +11,11 @@
 #include "boards/catalog.hpp"
 #include "core/overlay/overlay_params.hpp"
 #include "core/scene_loading_page.hpp"
+#include "lobby/options/scene_option.hpp"
+#include "lobby/shop/coin_pages.hpp"
+#include "lobby/shop/piggy_pages.hpp"
+#include "lobby/shop/vip_pages.hpp"
+#include "lobby/shop/wheel_page.hpp"
 #include "lobby/wheels/scene_menu_wheel.hpp"
 
 namespace vellmoor {
@@ -58,6 +63,16 @@ void registerScenes(App& app) {
     add<SceneMenuWheel>(app, "SceneMiniWheelMenuPay", menuPayWheel());
 
     // Shop, offers and options
+    add<SceneBuyCoins>(app, "SceneBuyCoins", app.purchaseFlow);
+    add<SceneBuyOutOfCredit>(app, "SceneBuyOutOfCredit", app.purchaseFlow);
+    add<SceneBuyAd>(app, "SceneBuyAd", app.purchaseFlow);
+    add<SceneBuyAdPiggy>(app, "SceneBuyAdPiggy", app.purchaseFlow);
+    add<SceneBuyAdPiggySmall>(app, "SceneBuyAdPiggySmall", app.purchaseFlow);
+    add<SceneBuyAdVip>(app, "SceneBuyAdVip", app.purchaseFlow);
+    add<SceneBuyAdVipInfo>(app, "SceneBuyAdVipInfo", app.purchaseFlow);
+    add<SceneBuyAdVipSmall>(app, "SceneBuyAdVipSmall", app.purchaseFlow);
+    add<SceneBuyAdWheel>(app, "SceneBuyAdWheel", app.purchaseFlow);
+    add<SceneOption>(app, "SceneOption");
 }
 
 } // namespace vellmoor

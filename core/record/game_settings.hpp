@@ -3,6 +3,7 @@
 #include "core/global_variable.hpp"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace vellmoor {
@@ -70,6 +71,8 @@ struct GameSettings {
     AdTrackingRecord adTracking;
     /// By scene name; indexing creates a board's record at its first use.
     std::map<std::string, BoardRecord> boards;
+    /// Payments that are in this record and that the store may still deliver again. Stored only while any is.
+    std::set<std::string> creditedTransactions;
 
     // Part of the stored format, though nothing reads them.
     Seconds startTime = 0;

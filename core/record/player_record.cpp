@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace vellmoor {
 
 PlayerRecord::PlayerRecord(const JsonStore& storage, Seconds now, const Console& console)
@@ -39,7 +41,7 @@ void PlayerRecord::load(Seconds now, const Console& console) {
 }
 
 bool PlayerRecord::save() {
-    if (saved_ != gameSettings) {
+    if (!isSaveHeld_ && saved_ != gameSettings) {
         writeSettings(gameSettings, *document_);
         if (!storage_.save(fileName, *document_)) {
             return false;
@@ -47,6 +49,13 @@ bool PlayerRecord::save() {
         saved_ = gameSettings;
     }
     return true;
+}
+
+bool PlayerRecord::saveAsOne(const std::function<void()>& changes) {
+    const bool wasHeld = std::exchange(isSaveHeld_, true);
+    changes();
+    isSaveHeld_ = wasHeld;
+    return save();
 }
 
 nlohmann::json PlayerRecord::toJson() const {

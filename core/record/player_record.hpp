@@ -25,6 +25,9 @@ public:
 
     /// Writes the whole record. False when that failed: the file then still holds the last good save.
     bool save();
+    /// Runs `changes` with their own saves held back and then saves, so that the file gets all or none of
+    /// them.
+    bool saveAsOne(const std::function<void()>& changes);
     /// The record as `save` would write it now, with the keys of the file that this build does not know.
     [[nodiscard]] nlohmann::json toJson() const;
 
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<nlohmann::json> document_;
     /// What the file holds, so that saving an unchanged record costs no write.
     std::optional<GameSettings> saved_;
+    bool isSaveHeld_ = false;
 };
 
 } // namespace vellmoor

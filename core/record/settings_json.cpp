@@ -83,6 +83,7 @@ void describe(GameSettings& record, Field& field) {
     field("totalJackpot", record.totalJackpot, amount);
     field("totalBonusCount", record.totalBonusCount, smallCount);
     field("totalPiggyCoins", record.totalPiggyCoins, amount);
+    field.optional("creditedTransactions", record.creditedTransactions);
     field.nested("tracking", record.tracking);
     field.nested("adTracking", record.adTracking);
     for (auto& [name, board] : record.boards) {
@@ -120,6 +121,20 @@ public:
         }
     }
 
+    void optional(const std::string& key, std::set<std::string>& member) {
+        const json* list = object_.contains(key) ? find(key, &json::is_array) : nullptr;
+        if (list == nullptr) {
+            return;
+        }
+        for (const json& entry : *list) {
+            if (entry.is_string()) {
+                member.insert(entry.get<std::string>());
+            } else {
+                repairs_.push_back(path_ + key);
+            }
+        }
+    }
+
     template <typename Record>
     void nested(const std::string& key, Record& record) {
         if (const json* object = find(key, &json::is_object)) {
@@ -154,6 +169,14 @@ public:
     template <typename Value>
     void operator()(const std::string& key, const Value& member, Range = {}) {
         object_[key] = member;
+    }
+
+    void optional(const std::string& key, const std::set<std::string>& member) {
+        if (member.empty()) {
+            object_.erase(key);
+        } else {
+            object_[key] = member;
+        }
     }
 
     template <typename Record>

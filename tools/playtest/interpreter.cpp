@@ -73,6 +73,18 @@ void openOverlay(Playtest& playtest, Arguments& arguments) {
     playtest.showOverlay(name, params.get<OverlayParams>());
 }
 
+void scriptStore(Playtest& playtest, Arguments& arguments) {
+    using enum TransactionState;
+    const std::string answer = arguments.word();
+    for (const TransactionState state : {Purchased, Cancelled, Failed}) {
+        if (nameOf(state) == answer) {
+            playtest.app().store.answerWith({state, Millis{arguments.number()}});
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("the store has no answer '{}'", answer));
+}
+
 /// The commands that act on the game.
 constexpr std::array actions{
     Command{"press", "TARGET [FINGER]   a finger goes down on x,y, a button's id or an image's file name",
@@ -91,6 +103,8 @@ constexpr std::array actions{
             [](Playtest& playtest, Arguments& arguments) { playtest.tap(arguments.rest()); }},
     Command{"alert", "N                 press button N, from 1, of the front alert",
             [](Playtest& playtest, Arguments& arguments) { playtest.pressAlert(arguments.ordinal()); }},
+    Command{"store", "ANSWER MS         later requests are purchased, cancelled or failed, after this delay",
+            scriptStore},
     Command{"clock", "SECONDS           make the wall clock jump, either way",
             [](Playtest& playtest, Arguments& arguments) {
                 playtest.jumpClock(static_cast<Seconds>(arguments.number(-greatestNumber)));

@@ -1,0 +1,45 @@
+#include "core/offers/utility_purchase.hpp"
+
+#include "core/game.hpp"
+#include "core/overlay/overlay_params.hpp"
+
+namespace vellmoor {
+
+void UtilityPurchase::buyCoins(Coins coins, VipPoints vipPoints, std::string_view productId,
+                               std::string_view pageTag) {
+    game_.analytics.logPurchase(productId, pageTag);
+    creditPurchase(coins, vipPoints);
+    celebrate("SceneBonusMegaWin");
+}
+
+void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_view productId,
+                               std::string_view pageTag) {
+    Coins& bank = game_.gameSettings.totalPiggyCoins;
+    bank = std::max<Coins>(0, bank - coins);
+    buyCoins(coins, vipPoints, productId, pageTag);
+}
+
+void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag) {
+    game_.analytics.logPurchase(productId, pageTag);
+    creditPurchase(0, vipPoints);
+    celebrate("SceneMiniWheelMenuPay");
+}
+
+void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {
+    GameSettings& settings = game_.gameSettings;
+    const Seconds now = game_.clock.now();
+    settings.totalAmount += coins;
+    settings.totalVp += vipPoints;
+    settings.showReview = false;
+    settings.menuBonusFastEndTime = now + GlobalVariable::menuBonusFastIntervalValidPeriod;
+    settings.adTracking.thirdPartyNextShowTime = now + GlobalVariable::postPurchaseThirdPartyAdShowInterval;
+    game_.record.save();
+    game_.chrome.showCredit(coins);
+    game_.ads.cancelFollowUpOffer();
+}
+
+void UtilityPurchase::celebrate(const char* overlay) {
+    game_.scenes.showOverlay(overlay, {.params = OverlayParams{.skipBackListener = true}});
+}
+
+} // namespace vellmoor

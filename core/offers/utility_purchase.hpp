@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/coins.hpp"
+
+#include <string_view>
+
+namespace vellmoor {
+
+class Game;
+
+/// What a completed in-app purchase does to the game: the credit, its lasting favours (no rating prompt, the
+/// faster hourly bonus, no network ads) and the celebration, which replaces the overlay on screen.
+class UtilityPurchase {
+public:
+    explicit UtilityPurchase(Game& game) : game_(game) {}
+
+    void buyCoins(Coins coins, VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
+    /// Takes the coins out of the piggy bank; what it has saved since they were offered stays in it.
+    void buyPiggy(Coins coins, VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
+    /// The coins of this purchase are the prize of the wheel, which credits it as it opens.
+    void buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
+
+private:
+    void creditPurchase(Coins coins, VipPoints vipPoints);
+    void celebrate(const char* overlay);
+
+    Game& game_;
+};
+
+} // namespace vellmoor
