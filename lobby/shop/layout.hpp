@@ -111,7 +111,6 @@ inline constexpr DesignPoint button{-196, 134};
 } // namespace vipInfo
 
 namespace wheelOffer {
-inline constexpr double wheelPixelsPerUnit = 2.25;
 inline constexpr DesignPoint arrow{-88, 58};
 inline constexpr Label worth{{-236, -104}, 13, 76};
 inline constexpr double worthAngle = 350;

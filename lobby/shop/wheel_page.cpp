@@ -27,7 +27,7 @@ SceneBuyAdWheel::SceneBuyAdWheel(Game& owner, StorePurchaseFlow& flow, const Ove
     addScenery(package);
     for (const char* layer : {"wheel", "wheelFrame", "wheelFrameGlow", "wheelFrameCover", "wheelMarkBase",
                               "wheelMark", "spinBase", "spinCover"}) {
-        addImage(layer, {.scale = game.design.evenScale(layout::wheelPixelsPerUnit)});
+        addImage(layer, {.scale = game.design.evenScale(wheelPixelsPerUnit)});
     }
     addPitch(package);
     addBackButton(unchanging(file("ad/cancel")), shopLayout::close);
@@ -55,8 +55,7 @@ void SceneBuyAdWheel::addScenery(const PackageRow& package) {
 
 void SceneBuyAdWheel::addPitch(const PackageRow& package) {
     Image& arrow = addImage("ad/arrow", {.location = layout::arrow});
-    addImage(fmt::format("spinPrice{}", package.index),
-             {.scale = game.design.evenScale(layout::wheelPixelsPerUnit)});
+    addImage(fmt::format("spinPrice{}", package.index), {.scale = game.design.evenScale(wheelPixelsPerUnit)});
 
     auto& bottomGroup = view().add<Group>();
     addImage(bottomGroup, "ad/bottomBackground");
