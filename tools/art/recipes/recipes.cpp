@@ -14,6 +14,8 @@ std::vector<Recipe> allRecipes() {
         {"chrome-bottom", makeBottomBar},
         {"chrome-vip", makeVipBar},
         {"chrome-tournament", makeTournamentPanel},
+        {"boards-shared", makeSharedBoardLayers},
+        {"boards-own", makeBoards},
     };
 }
 

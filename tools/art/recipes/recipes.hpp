@@ -21,5 +21,7 @@ void makeTopBar(Output& output);
 void makeBottomBar(Output& output);
 void makeVipBar(Output& output);
 void makeTournamentPanel(Output& output);
+void makeSharedBoardLayers(Output& output);
+void makeBoards(Output& output);
 
 } // namespace vellmoor::art

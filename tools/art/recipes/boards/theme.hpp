@@ -1,0 +1,45 @@
+#pragma once
+
+#include "board/description/board_description.hpp"
+#include "tools/art/kit/svg.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vellmoor::art {
+
+/// The colours of a board's cabinet and paytable.
+struct Palette {
+    Ramp body = ramps::plum; ///< Dark lacquer.
+    Ramp trim = ramps::gold; ///< Metal.
+    Colour glow = lamplight; ///< The lamps of a small win.
+    Colour blaze = 0xff4fd8; ///< The tubes of a big win.
+};
+
+/// Drawings where they stand on the screen. A light goes by its name in the board's description
+/// ("leftSmall"); any other layer by the end of its file's name ("background5", "backgroundFront").
+using Layers = std::map<std::string, Svg>;
+
+/// What one board looks like. Its pictures, its paytable and its icon in the lobby are all made from this.
+struct BoardTheme {
+    Palette palette;
+    /// The board's name, lettered around the origin.
+    Svg title;
+    /// An opaque picture of the whole screen, without the cabinet.
+    Svg scenery;
+    /// Faces 1 to `normalTotal`, at any size and without shadows: each is fitted to where it is shown.
+    std::vector<Svg> faces;
+    /// One for each layer that is the board's own.
+    Layers layers;
+
+    /// A face as large as fits in the box.
+    [[nodiscard]] Svg symbol(Face face, const Box& box) const { return faces.at(face - 1).fitted(box); }
+};
+
+/// The boards that have a theme.
+[[nodiscard]] std::vector<const BoardDescription*> themedBoards();
+/// Throws for a board without one.
+[[nodiscard]] BoardTheme themeOf(const BoardDescription& board);
+
+} // namespace vellmoor::art

@@ -1,0 +1,14 @@
+#pragma once
+
+// All that a theme draws with, and the themes themselves. `themes.cpp` gives each to its board.
+
+#include "tools/art/kit/kit.hpp"
+#include "tools/art/recipes/boards/cabinet.hpp"
+#include "tools/art/recipes/boards/symbols.hpp"
+#include "tools/art/recipes/boards/theme.hpp"
+
+namespace vellmoor::art {
+
+[[nodiscard]] BoardTheme throneRoomTheme(const BoardDescription& board);
+
+} // namespace vellmoor::art
