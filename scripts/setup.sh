@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages of the given groups are missing.
-# Usage: scripts/setup.sh [game] [tests] [art] [lint]
+# Usage: scripts/setup.sh [game] [tests] [art] [lint] [fuzz]
 set -euo pipefail
 
 packages_of() {
@@ -19,8 +19,11 @@ packages_of() {
     lint)
         echo clang-format clang-tidy
         ;;
+    fuzz)
+        echo clang libclang-rt-dev
+        ;;
     *)
-        echo "Unknown group '$1'; the groups are game, tests, art and lint." >&2
+        echo "Unknown group '$1'; the groups are game, tests, art, lint and fuzz." >&2
         return 2
         ;;
     esac
