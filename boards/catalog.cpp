@@ -2,6 +2,7 @@
 
 #include "board/dirizo_dudi_wheel.hpp"
 #include "boards/classic/classic_boards.hpp"
+#include "boards/quickfire/quickfire_boards.hpp"
 
 #include <algorithm>
 
@@ -9,7 +10,8 @@ namespace vellmoor {
 
 std::span<const BoardDescription> allBoards() {
     static const std::array boards{
-        dirizoDudiWheel(), dirizoDudi(), zevuZoziv(), dudAzavu(), vavEravEzi(),
+        dirizoDudiWheel(), dirizoDudi(),        zevuZoziv(),         dudAzavu(),
+        vavEravEzi(),      quickFireFreeGame(), quickFirePlatinum(), quickFireWheel(),
     };
     return boards;
 }
