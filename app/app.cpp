@@ -1,12 +1,14 @@
 #include "app/app.hpp"
 
 #include "app/scene_registry.hpp"
+#include "platform/sdl/file_resources.hpp"
 
 namespace vellmoor {
 
 App::App(const Host& host)
     : engine(host.screen, host.resources, host.audioOutput, host.console),
-      storage(host.dataDirectory, host.console), links(host.openUrl, host.console),
+      storage(host.dataDirectory, host.console),
+      downloader(engine.scheduler, host.dataDirectory, isWholeImage), links(host.openUrl, host.console),
       store(engine, alerts, storage, host.clock, storeCatalogue()),
       isGoogleStore(host.platformName == "Android"),
       game({engine,

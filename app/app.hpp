@@ -2,6 +2,7 @@
 
 #include "core/game.hpp"
 #include "lobby/shop/store_purchase_flow.hpp"
+#include "lobby/utility_server.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/local_store.hpp"
@@ -34,6 +35,7 @@ public:
 
     Engine engine;
     JsonStore storage;
+    Downloader downloader;
     Alerts alerts{engine};
     Links links;
     ConsoleAnalytics analytics{engine.console};
@@ -46,6 +48,7 @@ public:
 
     Game game;
     StorePurchaseFlow purchaseFlow{game, store, isGoogleStore};
+    UtilityServer server{downloader, game.buildSettings.serverLink, engine.console};
 };
 
 } // namespace vellmoor

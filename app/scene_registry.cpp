@@ -11,7 +11,9 @@
 #include "boards/catalog.hpp"
 #include "core/overlay/overlay_params.hpp"
 #include "core/scene_loading_page.hpp"
+#include "lobby/menu/scene_menu.hpp"
 #include "lobby/options/scene_option.hpp"
+#include "lobby/scene_paytable.hpp"
 #include "lobby/shop/coin_pages.hpp"
 #include "lobby/shop/piggy_pages.hpp"
 #include "lobby/shop/vip_pages.hpp"
@@ -61,6 +63,8 @@ void registerScenes(App& app) {
     // Lobby
     add<SceneMenuWheel>(app, "SceneMiniWheelMenuMega", menuMegaWheel());
     add<SceneMenuWheel>(app, "SceneMiniWheelMenuPay", menuPayWheel());
+    add<SceneMenu>(app, "SceneMenu", app.server);
+    add<ScenePaytable>(app, "ScenePaytable");
 
     // Shop, offers and options
     add<SceneBuyCoins>(app, "SceneBuyCoins", app.purchaseFlow);

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace vellmoor {
 
@@ -77,6 +78,20 @@ Size FileResources::textSize(std::string_view text, Font font, double fontSize) 
 
 Bitmap FileResources::drawText(std::string_view text, Font font, int fontSize, Pixel color) {
     return fonts_.draw(text, font, fontSize, color);
+}
+
+bool isWholeImage(std::string_view bytes) {
+    std::istringstream stream{std::string(bytes)};
+    if (!readImageSize(stream)) {
+        return false;
+    }
+    // The decoder pads a cut-off JPEG with grey, so look for the end marker behind the last scan.
+    if (bytes.starts_with("\xff\xd8") &&
+        bytes.find("\xff\xd9", bytes.rfind("\xff\xda")) == std::string_view::npos) {
+        return false;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return static_cast<bool>(Surface(IMG_Load_RW(source, SDL_TRUE)));
 }
 
 void savePng(Bitmap& bitmap, const fs::path& file) {

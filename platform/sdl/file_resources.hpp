@@ -39,6 +39,9 @@ private:
     Sizes documentSizes_;
 };
 
+/// Whether the bytes are a whole PNG or JPEG image that the game can show. Any thread may ask.
+[[nodiscard]] bool isWholeImage(std::string_view bytes);
+
 /// Writes an opaque bitmap as a PNG file. Throws std::runtime_error when it cannot.
 void savePng(Bitmap& bitmap, const std::filesystem::path& file);
 

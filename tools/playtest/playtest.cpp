@@ -111,6 +111,7 @@ Game& Playtest::game() const {
 
 void Playtest::step(std::int64_t frames) {
     for (; frames > 0; --frames) {
+        app().downloader.awaitTransfers();
         run_->clock.advance();
         app().engine.step();
     }

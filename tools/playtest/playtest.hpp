@@ -29,7 +29,8 @@ public:
     [[nodiscard]] Game& game() const;
 
     // Time
-    /// Advances the game and its wall clock by frames of 1/30 s.
+    /// Advances the game and its wall clock by frames of 1/30 s. They take real time only while a download
+    /// runs.
     void step(std::int64_t frames = 1);
     /// Takes as many steps as cover this time.
     void wait(Millis time);
