@@ -19,6 +19,9 @@ inline constexpr Label levelUpSmallCaption{{208, -99}, 6, 26};
 inline constexpr Label megaWinTotal{{0, 62}, 46, 330, GlobalVariable::RouletteYellow};
 inline constexpr Label freeSpinTotalWin{{0, 26}, 46, 290, GlobalVariable::RouletteYellow};
 
+/// The count of games left, in the banner that a board shows during free games.
+inline constexpr DesignPoint freeSpinLeft = eighths(0.75, -2.9);
+
 // Rating prompt
 inline constexpr DesignPoint rateButton{0, 122};
 inline constexpr DesignPoint reviewClose{218, -128};

@@ -1,5 +1,6 @@
 #include "board/view/spin_button.hpp"
 
+#include "board/bonus/layout.hpp"
 #include "board/view/board_sounds.hpp"
 #include "core/chrome/layout.hpp"
 
@@ -9,7 +10,6 @@ namespace {
 constexpr const char* glowTag = "spinButtonLight";
 /// A press must last longer than a second to turn auto spin on.
 constexpr Millis autospinTime{1001};
-constexpr DesignPoint freeSpinLeftLocation = eighths(0.75, -2.9);
 
 std::string interfaceFile(const std::string& name) {
     return "assets/interface/" + name + ".png";
@@ -107,7 +107,8 @@ void SpinButton::createFreeSpinLook(Group& group) {
     kit.createImageMulti(
         group, {"assets/bonus/freespin/stageBackground.png", "assets/bonus/freespin/stageText.png"});
     freeSpinLeft_ = &kit.createText(
-        group, {.fontSize = 13, .color = GlobalVariable::RouletteGold, .location = freeSpinLeftLocation});
+        group,
+        {.fontSize = 13, .color = GlobalVariable::RouletteGold, .location = bonusLayout::freeSpinLeft});
 }
 
 void SpinButton::spinEvent(const TouchEvent& event) {

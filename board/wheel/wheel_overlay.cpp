@@ -9,24 +9,29 @@ constexpr const char* endSound = "assets/sound/wheelEndSound.mp3";
 constexpr double tickVolume = 0.4;
 constexpr const char* glowTag = "glow";
 
-ImageProperty picture(const std::string& file, Scale scale, double alpha = 1) {
-    return {.file = file, .directory = file.find('/') == std::string::npos, .scale = scale, .alpha = alpha};
-}
-
 } // namespace
 
 WheelOverlay::WheelOverlay(Game& owner, const WheelDescription& description)
     : GameOverlay(owner, ChromeTreatment::HideBars), description_(description) {
     game.console.print("1: create {} event", description.logName);
-    game.image.createImage(view(), picture(description.backgroundImage, game.design.fullScale()));
+    createPicture(description.backgroundImage, GlobalVariable::boardBackgroundWidth, game.design.fullScale());
+}
+
+Image& WheelOverlay::createPicture(const std::string& file, double width, Scale unit) {
+    Image& image =
+        game.image.createImage(view(), {.file = file, .directory = file.find('/') == std::string::npos});
+    UtilityImage::setScale(image, unit * (width / image.size().width));
+    return image;
 }
 
 void WheelOverlay::createWheel(int segment) {
     spin_ = WheelSpinState(segment);
-    const Scale scale = game.design.evenScale(wheelPixelsPerUnit);
-    wheel_ = &game.image.createImage(view(), picture(description_.wheelImage, scale));
+    const auto createPart = [this](const std::string& file) {
+        return &createPicture(file, GlobalVariable::boardBackgroundHeight, game.design.evenScale(1));
+    };
+    wheel_ = createPart(description_.wheelImage);
     for (const WheelLayer& layer : description_.layers) {
-        layers_.push_back(&game.image.createImage(view(), picture(layer.file, scale, layer.waiting)));
+        layers_.emplace_back(createPart(layer.file))->alpha = layer.waiting;
     }
     startPulses(WheelPulse::Waiting);
 }

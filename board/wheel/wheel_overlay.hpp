@@ -31,6 +31,9 @@ protected:
     void releaseChannel() const;
 
 private:
+    /// Shows a picture `width` design units wide, whatever its pixels: a disc whose download is missing is
+    /// still easy to touch.
+    Image& createPicture(const std::string& file, double width, Scale unit);
     void onWheelTouch(const TouchEvent& event);
     void doSpin();
     void enterPhase(std::optional<double> WheelLayer::*alpha);

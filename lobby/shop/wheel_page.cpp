@@ -35,7 +35,7 @@ SceneBuyAdWheel::SceneBuyAdWheel(Game& owner, StorePurchaseFlow& flow, const Ove
 
 void SceneBuyAdWheel::addScenery(const PackageRow& package) {
     const MenuWheelDescription& wheel = menuPayWheel();
-    game.image.createImage(view(), {.file = wheel.wheel.backgroundImage, .scale = game.design.fullScale()})
+    game.image.createImage(view(), {.file = wheel.wheel.backgroundImage})
         .onTouch([this, package](const TouchEvent& event) {
             if (event.phase == TouchPhase::Began) {
                 game.console.print("pressed");

@@ -17,6 +17,13 @@ struct Recipe {
 
 void makeDefaultImages(Output& output);
 void makeLoadingPage(Output& output);
+void makeWinOverlays(Output& output);
+void makeLevelUpPanel(Output& output);
+void makeReviewPage(Output& output);
+void makeDailyBonusPage(Output& output);
+void makeThreeReelWheels(Output& output);
+void makeQuickFireWheel(Output& output);
+void makeMenuWheels(Output& output);
 void makeTopBar(Output& output);
 void makeBottomBar(Output& output);
 void makeVipBar(Output& output);

@@ -1,0 +1,192 @@
+#include "tools/art/recipes/bonus/festivity.hpp"
+#include "tools/art/recipes/recipes.hpp"
+#include "tools/art/recipes/wheels/wheel_parts.hpp"
+
+#include <fmt/core.h>
+
+namespace vellmoor::art {
+namespace {
+
+/// The middle of the room on either side of the wheel.
+constexpr double wingX = 250;
+constexpr int lampCount = 40;
+
+Svg wheelShadow() {
+    return fill(circle(200), radial({{0.8, black.faded(0.5)}, {1, black.faded(0)}}));
+}
+
+/// Tells the player that the numbers are line bets.
+Svg rulesSign(const Ramp& ramp) {
+    const Box sign{114, 128};
+    return marqueeSign(sign, ramp, Pattern::Quilt).shadowed(3) + marqueeLamps(sign) +
+           label("WIN THE", 13).at(0, -39) + headline("NUMBER", 19, 90).at(0, -20) +
+           headline("×", 30).at(0, 2) + label("YOUR", 13).at(0, 22) + headline("LINE BET", 19, 90).at(0, 40);
+}
+
+Svg touchHint() {
+    return label("TOUCH THE WHEEL", 12, 120) + label("TO SPIN IT", 12, 120).at(0, 15);
+}
+
+/// A velvet drape tied back at the left edge of the screen.
+Svg curtain() {
+    Svg folds;
+    for (int i = 0; i < 6; ++i) {
+        const double top = -150 - 30 * i;
+        const double waist = -282 - 7 * i;
+        const Shape fold = path(fmt::format("M{} -181Q{} -30 {} 50Q{} 110 {} 181H-330V-181Z", top, top - 24,
+                                            waist, waist + 16 - 2 * i, waist + 22 - 4 * i));
+        const Paint velvet = linear({{0.45, ramps::red.dark}, {0.85, 0xd8142c}, {1, ramps::wine.dark}});
+        folds +=
+            fill(fold, velvet.along({0, 0.1}, {1, 0.1})) + stroke(fold, ramps::wine.dark.faded(0.6), 1.4);
+    }
+    return folds.shadowed(4) + moulding(path("M-324 58Q-298 62-280 46"), 6);
+}
+
+Svg fairground() {
+    const Svg name = title("Bonus", 50, 132).at(0, -22) + title("Wheel", 50, 132).at(0, 22);
+    const Svg left = balloonBunch(48, ramps::blue, ramps::yellow, ramps::green).at(-wingX, -112) +
+                     name.rotated(-7).at(-wingX, -22) + piggy(92).rotated(-5).at(-256, 118) +
+                     coinHeap(220, 50, 26, 4).at(-240, 166);
+    const Svg right = present(54, ramps::blue).rotated(8).at(282, 118) +
+                      coinHeap(220, 74, 26, 9).at(236, 154) +
+                      gem(32, ramps::emerald).rotated(14).at(220, 152);
+    return backdrop(ramps::hall) + bokeh(screenBox, 40, 16, 5, 0xffb0f0) + bothSides(curtain()) +
+           bothSides(bunting({-326, -176}, {-60, -186}, 12)) + confetti(screenBox, 70, 6, 3) + wheelShadow() +
+           (left + right).shadowed(3) + rulesSign(ramps::navy).at(wingX, -44) + touchHint().at(wingX, 50) +
+           sparkle(12).at(-292, -52);
+}
+
+/// A pleated fan in red, white and blue.
+Svg rosette(double radius) {
+    constexpr int pleats = 20;
+    const auto ring = [&](double share, const Ramp& ramp) {
+        return bordered(starShape(pleats, share * radius, 0.9 * share * radius), candy(ramp), ramp.outline(),
+                        0.4);
+    };
+    return ring(1, ramps::red) + ring(0.76, ramps::silver) + ring(0.54, ramps::blue) +
+           rays(radius, pleats, black.faded(0.4)) + star(0.72 * radius, ramps::silver);
+}
+
+/// The other board's lights and hub. The hub's picture also dresses the frame that the two wheels share.
+void makeRedWhiteAndBlue(const WheelFiles& save) {
+    const std::array colours{ramps::red, ramps::silver, ramps::blue};
+    Svg lights;
+    Svg stripes;
+    for (int i = 0; i < 30; ++i) {
+        const Ramp& ramp = colours.at(static_cast<std::size_t>(i) % colours.size());
+        lights += fill(sector(frameRadius - 8, frameRadius + 8, 12 * i - 6, 12 * i + 6), ramp.mid);
+        if (i > 1 && i < 29) {
+            stripes += (fill(sector(frameRadius + 8, frameRadius + 14.5, -6, 6), candy(ramp)) +
+                        star(14, ramps::silver).at(0, -frameRadius))
+                           .rotated(12 * i);
+        }
+    }
+    const Shape tail = polygon({{-7, 0}, {7, 0}, {7, 38}, {0, 31}, {-7, 38}});
+    const Svg favour = bordered(tail, candy(ramps::blue), ink, 0.5).rotated(20) +
+                       bordered(tail, candy(ramps::red), ink, 0.5).rotated(-20) + rosette(25);
+    const Svg favours = bothSides(favour.at(134, -134) + favour.at(134, 130));
+    save("wheelFrameGlow", lights + halo(11, white).atEach(lampPlaces(30)));
+    save("spinGlow", hubGlow({.light = 0x8fd0ff}) + rays(84, 20, white));
+    save("spin", stripes + (favours + rosette(52)).shadowed(1.5) + moulding(circle(30), 4, ramps::silver) +
+                     hubWord("SPIN", ramps::blue).scaled(0.84));
+}
+
+Svg flame(double height) {
+    return drawing("bonus/flame", height);
+}
+
+Svg wallOfFire(double height, int count, int seed) {
+    Dice dice(seed);
+    Svg wall;
+    for (const Point foot : pointsAlong({-320, 190}, {320, 190}, count)) {
+        const double size = height * dice.between(0.7, 1.1);
+        const Svg tongue = flame(size).at(0, -0.42 * size);
+        wall += (dice.between(0, 1) < 0.5 ? tongue : tongue.mirrored()).at(foot);
+    }
+    return wall;
+}
+
+Svg furnace() {
+    constexpr Ramp embers{0xe0500c, 0x6a0c08, 0x140204};
+    const auto word = [](std::string_view text, double size) {
+        return lettering(text, {.size = size, .maxWidth = 126, .face = Typeface::Heavy},
+                         enamelled(ramps::orange))
+            .slanted(10);
+    };
+    const Svg name = flame(104).at(0, -66) + word("FIRE", 50).at(0, -8) + word("WHEEL", 36).at(0, 32);
+    return backdrop(embers, Pattern::Honeycomb) + wallOfFire(230, 9, 2).faded(0.3).blurred(3) +
+           bokeh(screenBox, 50, 9, 4, 0xffb040) + sparkles(screenBox, 60, 4, 8, 0xff9a30) +
+           wallOfFire(104, 15, 5).glowing(0xff5a10, 8) + wheelShadow() +
+           (coinHeap(200, 46, 26, 2).at(-240, 166) + coinHeap(200, 46, 26, 6).at(240, 166)).shadowed(2) +
+           name.at(-wingX, -36).glowing({0xff5a10, 0.7}, 8) + rulesSign(ramps::wine).at(wingX, -62) +
+           touchHint().at(wingX, 30);
+}
+
+/// Tongues of fire all round the frame.
+Svg ringOfFire(double height) {
+    Svg ring;
+    for (int i = 0; i < lampCount; ++i) {
+        ring += flame(height).rotated(-24).at(0, -frameRadius).rotated(360.0 * i / lampCount);
+    }
+    return ring;
+}
+
+} // namespace
+
+void makeThreeReelWheels(Output& output) {
+    const WheelLook look{
+        .segments = {ramps::violet, ramps::blue, ramps::green, ramps::orange, ramps::red, ramps::magenta,
+                     ramps::teal, ramps::yellow, ramps::red, ramps::blue},
+        .topPrize = ramps::plum,
+        .band = ramps::wine,
+        .hub = ramps::red,
+        .light = 0xffd65a,
+        .emblem = star(13),
+    };
+    output.image("assets/wheel/background.jpg", Canvas::screen(), fairground());
+    const WheelFiles save(output, "assets/wheel/");
+    save("wheel", wheelDisc(threeReelWheelValues, look));
+    save("wheelCover", wheelGlass());
+    save("winCover", winShade());
+    save("winCoverFrame", winOutline(look));
+    save("winCoverLight", winLight(look));
+    save("wheelFrame", discShadow() + wheelRing(look) + bulb(3.8, look.light, false).atEach(lampPlaces(30)));
+    save("wheelFrameGlow", bulb(3.8, look.light).atEach(lampPlaces(30)));
+    save("wheelFrameCover", ringGlints());
+    save("wheelMarkBase", markerBody(look) + inMarker(star(17)));
+    save("wheelMarkGlow", markerGlow(look));
+    save("wheelMark", inMarker(sparkle(12)));
+    save("spinBase", hubBase(look));
+    save("spinGlow", hubGlow(look));
+    save("spin", hubWord("SPIN", look.hub));
+    save("spinCover", hubDome(look.hub) + star(46));
+    makeRedWhiteAndBlue({output, "assets/wheel/rwb/"});
+}
+
+void makeQuickFireWheel(Output& output) {
+    constexpr Ramp coal{0x6a5a62, 0x30242c, 0x0e080c};
+    const WheelLook look{
+        .segments = {ramps::yellow, ramps::red, coal, ramps::orange, ramps::wine},
+        .topPrize = ramps::violet,
+        .metal = ramps::bronze,
+        .band = coal,
+        .hub = ramps::orange,
+        .light = 0xffa030,
+        .emblem = flame(19),
+    };
+    output.image("stage-art/wheelBrasquelBackground.jpg", Canvas::screen(), furnace());
+    const WheelFiles save(output, "stage-art/wheelBrasquel");
+    save("Wheel", wheelDisc(quickFireWheelValues, look));
+    save("WheelCover", wheelGlass());
+    save("WheelFrameShadow", discShadow());
+    save("WheelFrame", wheelRing(look) + ringOfFire(17) + hubBase(look));
+    save("WheelFrameGlow", ringOfFire(27).glowing(look.light, 2));
+    save("WinCover", winShade() + winLight(look));
+    save("WinCoverFrame", winOutline(look));
+    save("WheelMark", markerBody(look) + inMarker(flame(18)));
+    save("SpinGlow", hubGlow(look));
+    save("Spin", hubWord("SPIN", look.hub));
+    save("SpinCover", hubDome(ramps::wine) + flame(54).at(0, -2).glowing(look.light, 3));
+}
+
+} // namespace vellmoor::art
