@@ -1,0 +1,104 @@
+#include "tests/board/reference_windows.hpp"
+
+#include <gmock/gmock.h>
+
+namespace vellmoor {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+/// The reference board with three free games in place of its wheel.
+BoardDescription freeGameBoard() {
+    BoardDescription board = dirizoDudiWheel();
+    board.wheel.reset();
+    board.freeGames = FreeGames{.freeSpinNumber = 3};
+    return board;
+}
+
+class FreeGamesTest : public testing::Test, public BoardFixture {
+protected:
+    FreeGamesTest() : BoardFixture(freeGameBoard()) {}
+};
+
+TEST_F(FreeGamesTest, ASeriesIsCreditedOnceAtItsEndByTheStakeOfItsTrigger) {
+    rig(windows::wheelAndSixteenBets);
+    rig(windows::twoBets, 3);
+    spin();
+    settings().totalBet = 5000;
+    ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpin"));
+
+    for (const char* counter : {"3/3", "2/3", "1/3"}) {
+        EXPECT_THAT(texts(), Contains(counter));
+        EXPECT_EQ(saved().totalAmount, 1950);
+        EXPECT_EQ(game().engine.audio.playing(1), "assets/sound/freeSpinSound.mp3");
+        EXPECT_THAT(buttons(), IsEmpty());
+        waitForSettlement();
+        EXPECT_TRUE(litLights().contains("frameSpecial"));
+    }
+
+    EXPECT_EQ(overlay(), "SceneBonusFreeSpinTotalWin");
+    EXPECT_EQ(game().engine.audio.playing(1), "");
+    ASSERT_TRUE(waitUntilIdle());
+    const GameSettings record = saved();
+    EXPECT_EQ(record.totalAmount, 3050);
+    EXPECT_EQ(record.totalPiggyCoins, 125);
+    EXPECT_EQ(record.totalScore, 1) << "not even the trigger earns level score";
+    EXPECT_EQ(record.tracking.totalSpinTimes, 1);
+    EXPECT_EQ(record.tracking.betAmount, 50);
+    EXPECT_EQ(settledSpins(), 4);
+}
+
+TEST_F(FreeGamesTest, ABigFreeGameIsCelebratedAndTheSeriesGoesOn) {
+    rig(windows::wheel);
+    rig(windows::tenBets, 3);
+    spin();
+    waitForSettlement();
+    EXPECT_EQ(overlay(), "SceneBonusMegaWinWithTotal");
+    EXPECT_EQ(saved().totalAmount, 1950);
+
+    waitForSettlement();
+    waitForSettlement();
+    EXPECT_EQ(overlay(), "SceneBonusFreeSpinTotalWin");
+    EXPECT_EQ(saved().totalAmount, 3450);
+}
+
+TEST_F(FreeGamesTest, ATriggerWithinASeriesLengthensItAndKeepsItsTotal) {
+    rig(windows::wheelAndSixteenBets, 2);
+    rig(windows::nothing, 5);
+    tap("Spin");
+    ASSERT_TRUE(waitUntilIdle(120s));
+    EXPECT_EQ(settledSpins(), 7);
+    EXPECT_EQ(saved().totalAmount, 3550);
+}
+
+TEST_F(FreeGamesTest, ASeriesThatWinsNothingEndsWithoutAnOverlayOrTheLastOnesTotal) {
+    rig(windows::wheelAndSixteenBets);
+    rig(windows::nothing, 3);
+    tap("Spin");
+    ASSERT_TRUE(waitUntilIdle());
+
+    rig(windows::wheel);
+    rig(windows::nothing, 3);
+    tap("Spin");
+    ASSERT_TRUE(waitUntil([this] { return settledSpins() == 8; }));
+    EXPECT_EQ(overlay(), "");
+    EXPECT_TRUE(waitUntilIdle(100ms));
+    EXPECT_EQ(saved().totalAmount, 2700);
+}
+
+TEST_F(FreeGamesTest, AutoSpinOutlastsASeriesAndTheChromeStaysDisabled) {
+    rig(windows::wheelAndSixteenBets);
+    rig(windows::nothing, 5);
+    startAutoSpin();
+    waitForSettlement();
+
+    ASSERT_TRUE(waitUntil([this] { return settledSpins() == 6 || !buttons().empty(); }));
+    EXPECT_THAT(buttons(), IsEmpty());
+    EXPECT_EQ(saved().totalAmount, 2650);
+    tap("spinFontAutoSpin.png");
+    EXPECT_TRUE(waitUntilIdle());
+}
+
+} // namespace
+} // namespace vellmoor
