@@ -38,15 +38,15 @@ SceneBonusMegaWinWithTotal::SceneBonusMegaWinWithTotal(Game& owner, const Overla
     shower_.emplace(game.image, view(), game.random);
     game.image.createImage(view(), {.file = "assets/bonus/winMega.png"});
     amount_.emplace(game.image, view(), bonusLayout::megaWinTotal, AmountText::Edge::Shadow);
-    countUpAmount(params.megaWinTotal);
+    countUpAmount(params.megaWinTotal, params.stake.value_or(game.gameSettings.totalBet));
 
     game.chrome.finalizeTotalAmount();
     game.chrome.finalizeLastWin();
     game.sounds.play("assets/sound/winSound.mp3", GlobalVariable::bonusChannel, Audio::loopForever);
 }
 
-void SceneBonusMegaWinWithTotal::countUpAmount(Coins megaWinTotal) {
-    const Coins step = game.gameSettings.totalBet / ticksPerBet;
+void SceneBonusMegaWinWithTotal::countUpAmount(Coins megaWinTotal, Coins stake) {
+    const Coins step = stake / ticksPerBet;
     amount_->countUpAmount(*this, {.total = megaWinTotal, .step = step, .ticks = megaWinTotal / step},
                            [this] {
                                restartTimer_.cancel();

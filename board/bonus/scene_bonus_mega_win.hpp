@@ -28,7 +28,7 @@ public:
     void willHide() override;
 
 private:
-    void countUpAmount(Coins megaWinTotal);
+    void countUpAmount(Coins megaWinTotal, Coins stake);
 
     std::optional<CoinShower> shower_;
     std::optional<AmountText> amount_;

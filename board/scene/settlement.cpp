@@ -200,7 +200,7 @@ void Settlement::openBonusOverlay() {
 }
 
 void Settlement::showOverlay(const std::string& name, OverlayParams params) {
-    params.totalBet = state_.stake;
+    params.stake = state_.stake;
     game_.scenes.showOverlay(name, {.params = std::move(params)});
 }
 

@@ -18,7 +18,7 @@ int drawSegment(std::vector<int> allowed, Random& random) {
 
 ScenePrizeWheel::ScenePrizeWheel(Game& owner, const WheelDescription& description,
                                  const OverlayParams& params)
-    : WheelOverlay(owner, description) {
+    : WheelOverlay(owner, description), stake_(params.stake.value_or(owner.gameSettings.totalBet)) {
     const int segment = drawSegment(params.wheelNormalIndex, game.random);
     prize_ = boardWheelPrize(description.values, segment, params.winMultiplier);
     game.console.print("wheel spin result {}", description.values.of(segment));
@@ -46,7 +46,7 @@ void ScenePrizeWheel::addWin() {
     isPaid_ = true;
     game.chrome.updateScore(prize_);
     game.tournament.updateUserWin(prize_);
-    game.tracking.updateSpin(game.gameSettings.totalBet, prize_);
+    game.tracking.updateSpin(stake_, prize_);
     game.tempParameter.lastWin += prize_;
 }
 

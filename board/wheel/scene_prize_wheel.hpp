@@ -20,6 +20,7 @@ private:
     void finishWheel();
     void addWin();
 
+    Coins stake_;
     Coins prize_ = 0;
     bool isPaid_ = false;
 };

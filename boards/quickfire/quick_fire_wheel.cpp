@@ -56,7 +56,8 @@ BoardLightLoops lights() {
 BoardDescription quickFireWheel() {
     BoardDescription board = quickfire::board(boardName, symbols(), {{Bonus, 4}, {Jackpot, 6}});
     board.wheel = PrizeWheel{.sceneName = "SceneMiniQuickFireWheel",
-                             .wheelNormalIndex = {2, 3, 5, 6, 7, 9, 10, 12, 13, 15, 16, 17, 19, 20}};
+                             .wheelNormalIndex = {2, 3, 5, 6, 7, 9, 10, 12, 13, 15, 16, 17, 19, 20},
+                             .values = quickFireWheelValues};
     board.art = art();
     board.lights = lights();
     return board;

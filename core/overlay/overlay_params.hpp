@@ -2,6 +2,7 @@
 
 #include "core/coins.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct OverlayParams {
     bool skipBackListener = false;     ///< coin shower: only its timer closes it
     std::vector<int> wheelNormalIndex; ///< board wheels: the segments, from 1, on which they may stop
     Coins winMultiplier = 0;           ///< board wheels: the line bet
-    Coins totalBet = 0;                ///< from a board: the bet that its last paid spin staked
+    std::optional<Coins> stake;        ///< from a board: the bet that paid for the spin or series
     int freeSpinNumber = 0;
     Coins freeSpinTotalWin = 0;
     Coins megaWinTotal = 0;

@@ -58,6 +58,17 @@ TEST_P(EveryBoard, HasAFeatureJustWhenItHasABonusSymbol) {
     EXPECT_EQ(features, board->rules.bonusIndex == noFace ? 0 : 1);
 }
 
+TEST(Catalog, EveryWheelPaysWhatItsBoardDescribes) {
+    for (const BoardDescription& board : allBoards()) {
+        if (board.wheel) {
+            GameFixture player({.scene = GameFixture::emptyScene});
+            player.showOverlay(board.wheel->sceneName, {.wheelNormalIndex = {2}, .winMultiplier = 1});
+            player.game().scenes.hideOverlay();
+            EXPECT_EQ(player.saved().totalAmount, 2000 + board.wheel->values.of(2)) << board.boardName;
+        }
+    }
+}
+
 TEST_P(EveryBoard, PlaysAtItsMinimumBetWithoutItsStageArt) {
     GameFixture player({.scene = board->boardName});
     player.step();

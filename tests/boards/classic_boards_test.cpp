@@ -118,7 +118,7 @@ TEST(ZevuZoziv, DrawsItsClasses) {
     expectClassShares(board, Steering::DueLargeWin, {{Medium, 100}});
     expectClassShares(board, Steering::FirstLosingRun, {{Medium, 100}});
     expectClassShares(board, Steering::LaterLosingRun, {{Small, 100}});
-    expectGuarantees(board, {{Medium, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 0, 3300},
+    expectGuarantees(board, {{Medium, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 0, 3370},
                              {Low, {2, 3, 4, 5, 6, 7, 8}, 0, 0, 1200},
                              {Small, {2, 3, 4, 5, 6, 7, 8}, 0, 20, 60},
                              {Effect, {1, 2, 3, 4, 5, 6, 8}, 2, 0, 0, 1},
