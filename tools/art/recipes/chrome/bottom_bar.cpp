@@ -75,7 +75,7 @@ private:
 void makeBuyButton(Output& output) {
     const LayeredButton buy(output, {136, rowHeight}, rowHeight / 2);
     const Svg words = coin(18).at(-50, 0) + label("BUY COINS", 17, 96, ramps::green.outline()).at(10, 0);
-    buy.base("buyBottomButton", ramps::forest);
+    buy.base("buyBottomButton", {0x38b01c, 0x168410, 0x08480c});
     buy.colour("buyBottomColor", ramps::green);
     buy.pressedColour("buyBottomColor", ramps::green);
     buy.words("buyBottomFont", words);
@@ -97,7 +97,7 @@ Svg spinWords(const std::string& word, const std::string& hint, const Ramp& ramp
 
 void makeSpinButton(Output& output) {
     const LayeredButton spin(output, spinBox, spinCorner);
-    spin.base("spinButton", {0x3a3068, 0x201840, 0x100a24});
+    spin.base("spinButton", {0x1c78f0, 0x0c44c8, 0x081c78});
 
     const Svg idle = spinWords("SPIN", "HOLD FOR AUTO", ramps::blue);
     spin.colour("spinColorBlue", ramps::blue);
