@@ -17,10 +17,11 @@ Svg bar() {
 }
 
 Svg readout(const std::string& name, double left, Point textEnd) {
-    const Box box = Box::between({left, textEnd.y - 12.5}, {textEnd.x + 9, textEnd.y + 12.5});
+    // Room for the larger digits of a wide screen, and below them for commas.
+    const Box box = Box::between({left, textEnd.y - 13.5}, {textEnd.x + 9, textEnd.y + 15.5});
     const Paint lilac = linear(white, 0xbfa4f2);
     return plate(box, 8) + caption(name, {.size = 12, .align = Align::Left, .tracking = 0.06}, lilac)
-                               .at(left + 11, textEnd.y);
+                               .at(left + 11, box.centre.y);
 }
 
 void makeBetButtons(Output& output) {
@@ -135,7 +136,7 @@ void makeBottomBar(Output& output) {
                  Canvas::design({layout::bottomBackground, screenBox.width, 76}), bar());
     // Overlays hide the chrome's bottom buttons; this hides the board's Spin button with them.
     output.image("assets/graphics/overlayCover.png", Canvas::screen(), bar());
-    output.image(interfaceFolder + "winBetBackground.png", Canvas::design({layout::betPlate, 504, 28}),
+    output.image(interfaceFolder + "winBetBackground.png", Canvas::design({layout::betPlate, 504, 32}),
                  readout("BET", -309.5, layout::totalBet.location) +
                      readout("WIN", -87, layout::lastWin.location));
     makeBetButtons(output);

@@ -15,6 +15,8 @@ constexpr Box panelBox{layout::panelSize.width, layout::panelSize.height};
 constexpr Box stage = Box::between({-38, -83}, {38, 68});
 constexpr Box rowBox{76, layout::rowPitch - 2};
 constexpr double rowCorner = 6;
+/// A plate sits a little lower than its number, to leave room for commas.
+constexpr Point belowDigits{0, 0.5};
 constexpr Colour lilac{0xdccbff};
 
 /// The panel's colour in each tier of bets.
@@ -60,7 +62,7 @@ void makeRunning(Output& output) {
         saveLayer(output, "background" + tier, casing(tierRamps[i]));
         saveLayer(output, "prizepool" + tier,
                   fill(band, tierRamps[i].dark.faded(0.8)) + smallPrint("PRIZE POOL", pool.y - 14) +
-                      plate({pool, 72, 19}, 5));
+                      plate({pool + belowDigits, 72, 21}, 5));
     }
     Svg slots;
     for (int i = 0; i < showUserTotal; ++i) {
@@ -126,7 +128,8 @@ void makeResult(Output& output) {
                       headline(place.words, 14, 70, place.metal).at(0, cheerY));
     }
     saveLayer(output, "winYouwin", headline("YOU WIN", 15, 70).at(0, cheerY));
-    saveLayer(output, "winPrize", coinHeap(58, 24, 13).at(prize + Point{0, -18}) + plate({prize, 70, 22}, 5));
+    saveLayer(output, "winPrize",
+              coinHeap(58, 24, 13).at(prize + Point{0, -20}) + plate({prize + belowDigits, 70, 26}, 5));
     saveLayer(output, "winGoodluck",
               title("Better luck", 15, 70).at(0, 35) + title("next time", 15, 70).at(0, 53));
 }
