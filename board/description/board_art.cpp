@@ -1,5 +1,7 @@
 #include "board/description/board_art.hpp"
 
+#include "core/chrome/layout.hpp"
+
 #include <fmt/core.h>
 
 namespace vellmoor {
@@ -9,7 +11,7 @@ Layer light(std::string name, std::string file, DesignPoint location, double res
 }
 
 Layer interfaceBottom() {
-    return {"assets/interface/interfaceBottomBackground.png", eighths(0, 3.23)};
+    return {"assets/interface/interfaceBottomBackground.png", chromeLayout::bottomBackground};
 }
 
 PaylineArt fiveLineImagesAt(const std::vector<DesignPoint>& locations) {
