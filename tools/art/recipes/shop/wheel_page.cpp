@@ -1,0 +1,32 @@
+#include "board/wheel/wheel_description.hpp"
+#include "tools/art/recipes/recipes.hpp"
+#include "tools/art/recipes/shop/shop_parts.hpp"
+
+namespace vellmoor::art {
+
+void makeWheelOfferPage(Output& output) {
+    namespace layout = shopLayout::wheelOffer;
+    const PageArt page(output, sellingPages::wheel);
+    const auto onTag = [](const Svg& piece) {
+        return piece.rotated(layout::worthAngle).at(layout::worth.location).shadowed(2);
+    };
+    page.layer("ad/saleTop", onTag((ribbon(104, 30) + headline("SALE", 26)).at(0, -38)));
+    page.layer("ad/saleBottom", onTag(panel({{0, -4}, 104, 42}, {.ramp = ramps::wine, .rimWidth = 2.5}) +
+                                      caption("WORTH", {.size = 9, .tracking = 0.1}, lamplight).at(0, -15)));
+    page.image("ad/arrow", Canvas::design({100, 90}),
+               (blockArrow(76, 28, ramps::green) + label("TAP", 17).at(-4, 0)).rotated(-33).shadowed(2));
+    page.layer("ad/bottomBackground", ribbon(440, 40, ramps::violet).at(0, 148).shadowed(3));
+
+    constexpr std::array pitches{"Spin the big wheel for only", "Bonus offer! One spin for"};
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const std::string price = priceText(GlobalVariable::wheelPackages.at(i).price);
+        page.layer(fmt::format("ad/bottomText{}", i + 1),
+                   label(pitches.at(i), 22, 290).at(-54, 148) + headline(price, 32, 104).at(152, 148));
+        page.image(fmt::format("spinPrice{}", i + 1), Canvas::design({80, 80}, wheelPixelsPerUnit),
+                   buttonFace({72, 72}, ramps::green) + label("SPIN", 14).at(0, -13) +
+                       label(price, 22, 56).at(0, 6));
+    }
+    page.cancel("ad/cancel");
+}
+
+} // namespace vellmoor::art
