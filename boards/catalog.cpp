@@ -3,6 +3,7 @@
 #include "board/dirizo_dudi_wheel.hpp"
 #include "boards/classic/classic_boards.hpp"
 #include "boards/quickfire/quickfire_boards.hpp"
+#include "boards/wheelfree/wheelfree_boards.hpp"
 
 #include <algorithm>
 
@@ -10,8 +11,9 @@ namespace vellmoor {
 
 std::span<const BoardDescription> allBoards() {
     static const std::array boards{
-        dirizoDudiWheel(), dirizoDudi(),        zevuZoziv(),         dudAzavu(),
-        vavEravEzi(),      quickFireFreeGame(), quickFirePlatinum(), quickFireWheel(),
+        dirizoDudiWheel(), dirizoDudi(),         zevuZoziv(),         dudAzavu(),
+        vavEravEzi(),      quickFireFreeGame(),  quickFirePlatinum(), quickFireWheel(),
+        rwbWheel(),        tripleGemsFreeGame(), tripleRwbFreeGame(),
     };
     return boards;
 }

@@ -1,0 +1,128 @@
+#include "boards/wheelfree/wheelfree_boards.hpp"
+
+#include "board/outcome/three_reel_draw.hpp"
+#include "core/server_image.hpp"
+
+namespace vellmoor {
+namespace {
+
+using enum OutcomeClass;
+
+constexpr const char* boardName = "SceneBoardRWBWheel";
+
+constexpr Faces wild{7};
+constexpr Faces spin{8};
+constexpr Faces normalIndex = Faces::range(1, 6);
+constexpr Faces lowPays = Faces::range(4, 6);
+constexpr ReelFaces withoutTopPaysFirst{Faces::range(3, 6), normalIndex, normalIndex};
+
+BoardRules rules() {
+    return {
+        .paytable = {{{7, 7, 7}, 2000, CheckType::Exact},
+                     {{1, 2, 3}, 400, CheckType::Exact},
+                     {{1}, 200, CheckType::All},
+                     {{2}, 150, CheckType::All},
+                     {{3}, 100, CheckType::All},
+                     {{1, 2, 3}, 50, CheckType::All},
+                     {{4, 5, 6}, 50, CheckType::Exact},
+                     {{4}, 40, CheckType::All},
+                     {{5}, 25, CheckType::All},
+                     {{6}, 10, CheckType::All},
+                     {{4, 5, 6}, 2, CheckType::All},
+                     {{7, 7}, 5, CheckType::TwoExact},
+                     {{7}, 2, CheckType::OneExact}},
+        .wilds = {{.face = 7}},
+        .bonusIndex = 8,
+        .specialSymbols = {7, 8},
+        .normalTotal = 8,
+        .blankIndex = 9,
+    };
+}
+
+Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
+    using enum BlankPattern;
+    ThreeReelDraw draw(rules, random);
+    switch (outcome) {
+    case Bonus:
+        return draw.fillReelSymbols(Aligned, withoutTopPaysFirst).placeBonus().grid();
+    case High:
+        return draw.fillReelSymbols(Aligned, lowPays).placeHigh(wild).grid();
+    case Medium:
+        return draw.fillReelSymbols(Aligned, lowPays).placeMedium(wild).grid();
+    case Low:
+        return draw.fillReelSymbols(Aligned, withoutTopPaysFirst).grid();
+    case WildMedium:
+        return draw.fillReelSymbols(NearMiss, normalIndex).placeNearMiss(wild).grid();
+    case WildLow:
+        return draw.fillReelSymbols(NearMiss, normalIndex).placeWildLow(wild).grid();
+    case Effect:
+        return draw.fillReelSymbols(Broken, normalIndex).placeNearMiss(spin).grid();
+    default:
+        return draw.fillReelSymbols(Broken, normalIndex).grid();
+    }
+}
+
+BoardArt art() {
+    const ServerImageList& own = ServerImage::of(boardName);
+    constexpr double idleAlpha = 0.5;
+    return {
+        .backImage = "assets/graphics/background1.png",
+        .symbolSheet = own.at("spinObjectImage"),
+        .layers = {{"assets/graphics/background2.png"},
+                   {own.at("background1")},
+                   {"assets/graphics/background4.png"},
+                   {own.at("background3"), eighths(0.54, -0.47)},
+                   {own.at("background4"), framePlace},
+                   {own.at("background5"), eighths(0.55, -2.75)},
+                   interfaceBottom(),
+                   light("leftSmall", own.at("light1"), leftPlace),
+                   light("leftBig", own.at("light2"), leftPlace),
+                   light("left", own.at("light3"), leftPlace, idleAlpha),
+                   light("rightSmall", own.at("light4"), rightPlace),
+                   light("rightBig", own.at("light5"), rightPlace),
+                   light("right", own.at("light6"), rightPlace, idleAlpha),
+                   light("frameSmall", own.at("light7"), framePlace),
+                   light("frameBig", own.at("light8"), framePlace),
+                   light("frameBigRight", own.at("light9"), lastReelPlace),
+                   light("frameSpecial", own.at("light10"), framePlace),
+                   light("frameSpecialRight", own.at("light11"), lastReelPlace)},
+        .paylines = fiveLineImages(),
+    };
+}
+
+BoardLightLoops lights() {
+    return {
+        .glowSmallWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0}, {{"frameSmall"}, 2}}},
+        .glowBigWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0},
+                                  {{"leftBig", "rightBig", "frameBig"}, 2}}},
+        .glowBonusWin = {.blinks = {{{"leftSmall", "rightSmall", "leftBig", "rightBig"}, 0},
+                                    {{"frameSpecial"}, 2}}},
+        .glowFastSpinWild = teaseLoop("frameBigRight"),
+        .glowFastSpinBonus = teaseLoop("frameSpecialRight"),
+    };
+}
+
+} // namespace
+
+BoardDescription rwbWheel() {
+    return {
+        .boardName = boardName,
+        .rules = rules(),
+        .classDraw = {.highPayout = {{Bonus, 5}, {High, 5}},
+                      .firstRescue = WildMedium,
+                      .laterRescue = WildLow,
+                      .ordinary = {{Medium, 30},
+                                   {Low, 120},
+                                   {WildMedium, 60},
+                                   {WildLow, 90},
+                                   {Effect, 50},
+                                   {None, 650}}},
+        .drawGrid = drawGrid,
+        .wheel = PrizeWheel{.sceneName = "SceneMiniRwbWheel",
+                            .wheelNormalIndex = {2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20}},
+        .art = art(),
+        .lights = lights(),
+    };
+}
+
+} // namespace vellmoor
