@@ -31,10 +31,10 @@ const StageIcon& StageIcon::of(std::string_view stage) {
 }
 
 std::string_view StageIcon::iconLightType(int layer) const {
-    if (layer >= firstLampLayer) {
-        return lampLights.at(layer - firstLampLayer);
+    if (layer == iconImageTotal()) {
+        return {};
     }
-    return layer == glowLayer ? glowLight : std::string_view{};
+    return layer == glowLayer ? glowLight : lampLights.at(layer - firstLampLayer);
 }
 
 std::string StageIcon::cardFile() const {

@@ -6,12 +6,11 @@
 
 namespace vellmoor {
 
-/// A board's icon in the lobby: a card, and over it, from layer 1 up, a blinking glow, the steady artwork and
-/// the sets of lamps. Lights are patterns of `UtilityMenuLight`.
+/// A board's icon in the lobby: a card, and over it, from layer 1 up, a blinking glow, the sets of lamps and
+/// the steady artwork. Lights are patterns of `UtilityMenuLight`.
 struct StageIcon {
     static constexpr int glowLayer = 1;
-    static constexpr int artworkLayer = 2;
-    static constexpr int firstLampLayer = 3;
+    static constexpr int firstLampLayer = 2;
 
     std::string_view stage;
     std::string_view glowLight;
@@ -20,7 +19,7 @@ struct StageIcon {
     /// Throws std::out_of_range for a name that is no board's.
     [[nodiscard]] static const StageIcon& of(std::string_view stage);
 
-    [[nodiscard]] int iconImageTotal() const { return artworkLayer + static_cast<int>(lampLights.size()); }
+    [[nodiscard]] int iconImageTotal() const { return firstLampLayer + static_cast<int>(lampLights.size()); }
     /// Empty for the layer that does not blink.
     [[nodiscard]] std::string_view iconLightType(int layer) const;
 
