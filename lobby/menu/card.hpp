@@ -9,9 +9,14 @@ namespace vellmoor {
     return design.evenScale(menuLayout::cardPixelsPerUnit);
 }
 
-/// The design point at an offset from a card's centre; unlike the design board, a card does not stretch.
+/// A width on a card in design units; unlike the design board, a card does not stretch.
+[[nodiscard]] constexpr double cardWidth(const Design& design, double width) {
+    return width * design.mScale / design.xScale;
+}
+
+/// The design point at an offset from a card's centre.
 [[nodiscard]] constexpr DesignPoint onCard(const Design& design, DesignPoint card, Point offset) {
-    return card + Point{offset.x * design.mScale / design.xScale, offset.y * design.mScale / design.yScale};
+    return card + Point{cardWidth(design, offset.x), offset.y * design.mScale / design.yScale};
 }
 
 } // namespace vellmoor

@@ -22,6 +22,7 @@ inline constexpr double downloadBarY = 48;
 inline constexpr double dotsY = 116;
 
 inline constexpr double unlockTextWidth = 102;
+inline constexpr double downloadLabelWidth = 96;
 inline constexpr double dotPitch = 14;
 /// The canvas of the download bar's three pictures.
 inline constexpr Size downloadBarSize{108, 24};

@@ -37,10 +37,10 @@ void LobbySlot::createBadges(Group& badgeLayer) {
     lock_ = badge("lock");
     playNow_ = badge("download/playnow");
     playNowDownload_ = badge("download/playnowDownload");
-    unlockText_ = &game_.image.createText(
-        badgeLayer, {.fontSize = 10,
-                     .location = onCard(game_.design, place_, {0, layout::unlockTextY}),
-                     .maxWidth = onCard(game_.design, {}, {layout::unlockTextWidth, 0}).x});
+    unlockText_ = &game_.image.createText(badgeLayer,
+                                          {.fontSize = 10,
+                                           .location = onCard(game_.design, place_, {0, layout::unlockTextY}),
+                                           .maxWidth = cardWidth(game_.design, layout::unlockTextWidth)});
 }
 
 void LobbySlot::createDownloadBar(Group& badgeLayer) {
@@ -54,9 +54,11 @@ void LobbySlot::createDownloadBar(Group& badgeLayer) {
          art("download/downloadBarFrame")},
         {.location = leftEnd, .scale = cardScale(game_.design), .align = Align::Left});
     downloadFill_ = parts[1];
-    game_.image.createText(
-        *downloadBar_,
-        {.string = "     DOWNLOADING...", .fontSize = 8.5, .location = leftEnd, .align = Align::Left});
+    game_.image.createText(*downloadBar_, {.string = "     DOWNLOADING...",
+                                           .fontSize = 8.5,
+                                           .location = leftEnd,
+                                           .align = Align::Left,
+                                           .maxWidth = cardWidth(game_.design, layout::downloadLabelWidth)});
 }
 
 void LobbySlot::show(const StageRecord& stage) {

@@ -19,14 +19,15 @@ std::vector<Point> cardPlaces() {
     return places;
 }
 
-/// A lit niche with the house's crest; it shows where a page has no card.
+/// A lit niche with the house's crest; it shows where a page has no card. Narrow, so that a card still
+/// covers it where a wide screen stretches the hall.
 Svg niche() {
-    const Shape arch = path("M-52 84V-46A52 52 0 0 1 52-46V84Z");
+    const Shape arch = path("M-45 84V-46A45 45 0 0 1 45-46V84Z");
     const Svg inside = fill(arch, radial({{0, 0xe0489c}, {0.55, 0x6a1680}, {1, 0x25084a}}, {0.5, 0.5}, 0.7)) +
                        patterned(arch, Pattern::Scales, 13, white.faded(0.08)) +
                        rays(110, 14, {0xffc060, 0.6}).clipped(arch);
     const Svg crest =
-        crown(52).at(0, -36) + title("Vellmoor", 26, 94).at(0, 2) + coinHeap(92, 44, 17, 6).at(0, 66);
+        crown(52).at(0, -36) + title("Vellmoor", 24, 82).at(0, 2) + coinHeap(82, 44, 16, 6).at(0, 66);
     return inside + moulding(arch, 4) + crest.shadowed(2);
 }
 
