@@ -47,7 +47,7 @@ struct ArtServer::State {
         }
     }
 
-    const Reply usual;
+    Reply usual;
     std::mutex mutex;
     std::condition_variable released;
     bool isReleased = false;
