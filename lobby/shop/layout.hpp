@@ -33,7 +33,7 @@ namespace coinShop {
 inline constexpr auto offers = std::to_array<Offer>(
     {{1, {0, -103}}, {2, {0, -62}}, {3, {0, -21}}, {4, {0, 20}}, {5, {0, 61}}, {6, {0, 102}}});
 inline constexpr PackageLayout package{
-    .coins = {{-186, 0}, 18, 104, gold, Font::Bold, Align::Left},
+    .coins = {{-186, -1}, 18, 104, gold, Font::Bold, Align::Left},
     .vipPoints = {{-46, 0}, 8, 84, white, Font::Bold, Align::Left},
     .worth = {{132, -10}, 7, 44},
     .button = {216, 0},
@@ -43,7 +43,7 @@ inline constexpr PackageLayout package{
 namespace outOfCredit {
 inline constexpr auto offers = std::to_array<Offer>({{3, {0, -16}}, {5, {0, 48}}});
 inline constexpr PackageLayout package{
-    .coins = {{-148, 0}, 18, 98, white, Font::Bold, Align::Left},
+    .coins = {{-148, -1}, 18, 98, white, Font::Bold, Align::Left},
     .vipPoints = {{-22, 0}, 6, 66, white, Font::Bold, Align::Left},
     .worth = {{96, -13}, 7, 44},
 };
@@ -79,7 +79,7 @@ inline constexpr double worthAngle = 340;
 namespace banner {
 inline constexpr DesignPoint centre{40, -110};
 inline constexpr Size size{372, 50};
-inline constexpr DesignPoint close = centre + DesignPoint{184, -14};
+inline constexpr DesignPoint close = centre + DesignPoint{186, -6};
 inline constexpr DesignPoint button = centre + DesignPoint{110, 0};
 inline constexpr Label piggyPrice{button + DesignPoint{25, 0}, 11, 38};
 inline constexpr Label piggyCoins{centre + DesignPoint{-26, 10}, 12, 92, gold};
@@ -111,8 +111,10 @@ inline constexpr DesignPoint button{-196, 134};
 } // namespace vipInfo
 
 namespace wheelOffer {
+/// Left of the table of VIP multipliers.
+inline constexpr DesignPoint close{160, -154};
 inline constexpr DesignPoint arrow{-88, 58};
-inline constexpr Label worth{{-236, -104}, 13, 76};
+inline constexpr Label worth{{-244, 94}, 13, 76};
 inline constexpr double worthAngle = 350;
 } // namespace wheelOffer
 

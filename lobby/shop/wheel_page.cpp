@@ -30,7 +30,7 @@ SceneBuyAdWheel::SceneBuyAdWheel(Game& owner, StorePurchaseFlow& flow, const Ove
         addImage(layer, {.scale = game.design.evenScale(wheelPixelsPerUnit)});
     }
     addPitch(package);
-    addBackButton(unchanging(file("ad/cancel")), shopLayout::close);
+    addBackButton(unchanging(file("ad/cancel")), layout::close);
 }
 
 void SceneBuyAdWheel::addScenery(const PackageRow& package) {

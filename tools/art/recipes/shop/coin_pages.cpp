@@ -33,7 +33,8 @@ Svg prices(const auto& offers, const PackageLayout& layout, double drop, double 
 Svg shelf(const Box& box, const Ramp& ramp, const PackageLayout& layout) {
     const Shape body = rectangle(box, 10);
     const Point coins = layout.coins.location;
-    const Box recess{coins + Point{layout.coins.maxWidth / 2, 0}, layout.coins.maxWidth + 16, 29};
+    const Box recess{coins + Point{layout.coins.maxWidth / 2, 1}, layout.coins.maxWidth + 16,
+                     0.6 * box.height + 9};
     return bordered(body, linear({{0, ramp.mid}, {0.35, ramp.mid.mixed(ramp.dark, 0.5)}, {1, ramp.dark}}),
                     metal(), 1.2) +
            fill(rectangle({{0, -box.height / 4}, box.width - 4, box.height / 2 - 3}, 8), gloss(0.14)) +
@@ -82,7 +83,7 @@ Svg saleCard(int package) {
            (ribbon(104, 22, ramps::orange) + label(name, 16, 92, ramps::orange.outline()))
                .at(0, -111)
                .shadowed(1.5) +
-           plate({layout.coins.location, 140, 31}, 9) +
+           plate({layout.coins.location, 140, 33}, 9).at(0, 1) +
            vipStar(14).at(layout.vipPoints.location).at(-50, -0.5) +
            caption("WORTH", {.size = 9, .align = Align::Right}, hue.light)
                .at(layout.worth.location)

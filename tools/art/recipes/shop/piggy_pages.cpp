@@ -69,7 +69,7 @@ void makePiggyPage(Output& output) {
     page.layer("maxout", (ribbon(118, 26) + label("MAXED OUT", 19, 106, ramps::red.outline()))
                              .rotated(-10)
                              .at(piggyPlace)
-                             .at(-24, 42)
+                             .at(-52, 44)
                              .shadowed(2));
     page.layer("coins", (coinStack(28, 5).at(-272, 86) + coin(28).rotated(-18).at(-246, 94) +
                          coinStack(28, 3).at(-36, 90) + tiltedCoin(28, 35).rotated(20).at(-12, 86))

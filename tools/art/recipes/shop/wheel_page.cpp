@@ -10,14 +10,14 @@ void makeWheelOfferPage(Output& output) {
     const auto onTag = [](const Svg& piece) {
         return piece.rotated(layout::worthAngle).at(layout::worth.location).shadowed(2);
     };
-    page.layer("ad/saleTop", onTag((ribbon(104, 30) + headline("SALE", 26)).at(0, -38)));
+    page.layer("ad/saleTop", onTag((ribbon(92, 30) + headline("SALE", 26)).at(0, -38)));
     page.layer("ad/saleBottom", onTag(panel({{0, -4}, 104, 42}, {.ramp = ramps::wine, .rimWidth = 2.5}) +
                                       caption("WORTH", {.size = 9, .tracking = 0.1}, lamplight).at(0, -15)));
     page.image("ad/arrow", Canvas::design({100, 90}),
                (blockArrow(76, 28, ramps::green) + label("TAP", 17).at(-4, 0)).rotated(-33).shadowed(2));
     page.layer("ad/bottomBackground", ribbon(440, 40, ramps::violet).at(0, 148).shadowed(3));
 
-    constexpr std::array pitches{"Spin the big wheel for only", "Bonus offer! One spin for"};
+    constexpr std::array pitches{"Spin the Golden Wheel for", "Bonus offer! One spin for"};
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const std::string price = priceText(GlobalVariable::wheelPackages.at(i).price);
         page.layer(fmt::format("ad/bottomText{}", i + 1),
