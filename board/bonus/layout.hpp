@@ -16,8 +16,8 @@ inline constexpr Label levelUpSecondAmount{{276, -99}, 12, 56, GlobalVariable::R
 inline constexpr Label levelUpSmallCaption{{208, -99}, 6, 26};
 
 // Big win and the free games' total
-inline constexpr Label megaWinTotal{{0, 62}, 46, 330, GlobalVariable::RouletteYellow};
-inline constexpr Label freeSpinTotalWin{{0, 26}, 46, 290, GlobalVariable::RouletteYellow};
+inline constexpr Label megaWinTotal{{0, 62}, 46, 256, GlobalVariable::RouletteYellow};
+inline constexpr Label freeSpinTotalWin{{0, 26}, 46, 256, GlobalVariable::RouletteYellow};
 
 /// The count of games left, in the banner that a board shows during free games.
 inline constexpr DesignPoint freeSpinLeft = eighths(0.75, -2.9);

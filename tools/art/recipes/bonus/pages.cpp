@@ -99,8 +99,8 @@ void makeDailyBonusPage(Output& output) {
     save("backgroundFront", marqueeSign(dailySign, ramps::plum, Pattern::Quilt).shadowed(4) + dailySum());
     save("light2", marqueeLamps(dailySign));
     save("bonusText",
-         (ribbon(250, 46, ramps::red, 900).at(0, -134) +
-          lettering("Daily Bonus", {.size = 38, .face = Typeface::Title, .arch = 900}, gilded()).at(0, -136))
+         (ribbon(250, 46, ramps::red, 900).at(0, -144) +
+          lettering("Daily Bonus", {.size = 38, .face = Typeface::Title, .arch = 900}, gilded()).at(0, -146))
              .shadowed(2));
     save("coins",
          (present(62, ramps::violet).rotated(-8).at(-286, 124) + coinHeap(210, 56, 26, 3).at(-232, 158) +

@@ -17,16 +17,17 @@ Svg bigLetters(std::string_view text, const Type& type, const Ramp& ramp) {
 }
 
 Svg bigWin() {
-    const Box sign{bonusLayout::megaWinTotal.location, bonusLayout::megaWinTotal.maxWidth + 44, 86};
-    const Svg light = halo(300, {0xff3ca0, 0.75}).scaled(1.05, 0.66).at(0, -15) +
-                      rays(300, 20, {0xffc94a, 0.8}).scaled(1.05, 0.7).at(0, -25);
+    const Box sign{bonusLayout::megaWinTotal.location, bonusLayout::megaWinTotal.maxWidth + 36, 80};
+    // The fountain plays behind this picture, so its light stays thin.
+    const Svg light = halo(240, {0xff3ca0, 0.45}).scaled(1.2, 0.5).at(0, -56) +
+                      rays(300, 20, {0xffc94a, 0.6}).scaled(1.05, 0.6).at(0, -45);
     const Svg fireworks = firework(50, 0x58d0ff).at(-254, -122) + firework(44, 0xff6ad8).at(262, -128) +
                           firework(28, 0x9dff6a).at(-284, 6) + firework(30, 0xffc94a).at(282, 14);
     const Svg fanfare = bothSides(drawing("bonus/trumpet", 150).rotated(-24).at(208, -30) +
                                   drawing("wing", 84).rotated(14).at(70, -122));
-    const Svg heaps = coinHeap(150, 66, 26, 3).at(-196, 92) + coinHeap(150, 66, 26, 8).at(196, 92);
+    const Svg heaps = coinHeap(120, 58, 24, 3).at(-170, 86) + coinHeap(120, 58, 24, 8).at(170, 86);
     const Svg gems =
-        gem(34, ramps::emerald).rotated(-16).at(-200, 108) + gem(36, ramps::blue).rotated(14).at(202, 108);
+        gem(34, ramps::emerald).rotated(-16).at(-160, 100) + gem(36, ramps::blue).rotated(14).at(162, 100);
     return light + fireworks + confetti({600, 320}, 60, 7, 4) +
            (fanfare + crown(96).at(0, -130) + heaps + marqueeSign(sign, ramps::plum, Pattern::Quilt) + gems)
                .shadowed(3) +
@@ -44,8 +45,7 @@ Svg freeGamesBackground() {
     const Svg crest =
         bothSides(drawing("wing", 62).rotated(40).at(46, -108) + star(22).rotated(14).at(96, -99)) +
         star(52).at(0, -108);
-    const Svg heaps =
-        coinHeap(104, 50, 22, 2).at(-172, foot - 2) + coinHeap(104, 50, 22, 6).at(172, foot - 2);
+    const Svg heaps = coinHeap(104, 50, 22, 2).at(-176, foot) + coinHeap(104, 50, 22, 6).at(176, foot);
     const Svg balloons = balloonBunch(42, ramps::red, ramps::yellow, ramps::green).at(-186, -96) +
                          balloonBunch(42, ramps::magenta, ramps::orange, ramps::teal).at(186, -96);
     return light + confetti({{0, -16}, 470, 240}, 60, 6, 9) +

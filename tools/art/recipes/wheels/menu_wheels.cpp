@@ -91,7 +91,7 @@ void makeMegaWheel(Output& output) {
     const Svg sky = backdrop({0x2a9cf0, 0x1238a8, 0x060a38}, Pattern::Stars) +
                     sparkles(screenBox, 70, 5, 2, look.light) + firework(56, 0xff6ad8).at(-172, -150) +
                     firework(44, 0xffd65a).at(-296, -138) + firework(48, 0x9dff6a).at(160, -160) +
-                    firework(40, look.light).at(-300, 34);
+                    firework(40, look.light).at(-176, 92);
     const Svg presents = present(70, ramps::magenta).rotated(-7).at(-20, 84) +
                          present(50, ramps::teal).rotated(9).at(32, 102) + coinStack(24, 5).at(-44, 116) +
                          coin(24).at(2, 124);
@@ -99,15 +99,14 @@ void makeMegaWheel(Output& output) {
                      lettering("MEGA", {.size = 46, .maxWidth = 130, .face = Typeface::Heavy},
                                enamelled(ramps::magenta, ramps::silver))
                          .at(0, -70) +
-                     headline("WHEEL", 34, 128).at(0, -30) + label("TOUCH THE WHEEL", 12, 120).at(0, 4) +
-                     label("TO SPIN IT", 12).at(0, 19);
+                     headline("WHEEL", 34, 128).at(0, -30) + touchHint().at(0, 4);
     const MenuWheelDescription& wheel = menuMegaWheel();
     makeMenuWheel(output, wheel, look, {sky + treasureFloor(), presents.shadowed(2), name.shadowed(1.5)});
     makeVipTable(output, wheel, &VipTier::menuBonusMultiplier, look);
 
     const WheelFiles save(output, wheel.folder);
     const Svg stars = star(15, ramps::silver).atEach(lampPlaces(wheelSegmentCount));
-    save("wheelFrame", discShadow() + wheelRing(look) + stars);
+    save("wheelFrame", discShadow() + wheelRing(look) + neon(circle(frameRadius), 0x1690ff, 3.4) + stars);
     save("wheelFrameGlow", neon(circle(frameRadius), look.light, 3.4) +
                                halo(13, look.light).atEach(lampPlaces(wheelSegmentCount)) + stars);
     save("wheelMarkBase", markerBody(look) + inMarker(star(18, ramps::silver)));
@@ -132,9 +131,8 @@ void makeBoughtWheel(Output& output) {
                        (drawing("trophy", 96).at(0, 88) + gem(32, ramps::red).rotated(-16).at(-42, 130) +
                         gem(28, ramps::blue).rotated(14).at(42, 134))
                            .shadowed(2);
-    const Svg name = crown(72).at(0, -132) + title("Golden", 46, 130).at(0, -78) +
-                     title("Wheel", 46, 130).at(0, -38) + label("TOUCH THE WHEEL", 12, 120).at(0, 0) +
-                     label("TO SPIN IT", 12).at(0, 15);
+    const Svg name = crown(72).at(0, -132) + title("Golden", 44, 124).at(0, -80) +
+                     title("Wheel", 44, 124).at(0, -36) + touchHint();
     const MenuWheelDescription& wheel = menuPayWheel();
     makeMenuWheel(output, wheel, look, {hall, trophy, name.shadowed(1.5)});
     makeVipTable(output, wheel, &VipTier::coinsMultiplier, look);
@@ -145,9 +143,9 @@ void makeBoughtWheel(Output& output) {
                            moulding(circle(discRadius), 4) +
                            (fill(circle(9), ramps::gold.outline()) + jewel(16, ramps::red))
                                .atEach(lampPlaces(wheelSegmentCount)) +
-                           bulb(3.4, white, false).atEach(pearls));
-    save("wheelFrameGlow",
-         bulb(3.4, white).atEach(pearls) + sparkle(7).at(-3, -3).atEach(lampPlaces(wheelSegmentCount)));
+                           bulb(3.4).atEach(pearls));
+    save("wheelFrameGlow", (halo(13, white) + sparkle(10)).atEach(pearls) +
+                               sparkle(7).at(-3, -3).atEach(lampPlaces(wheelSegmentCount)));
     save("wheelMarkBase", markerBody(look));
     save("wheelMark", inMarker(jewel(17, ramps::emerald)));
     save("spinCover", hubDome(onyx) + crown(48).at(0, -2));
@@ -181,10 +179,11 @@ void makePrizePanel(Output& output) {
 
     const Point total = layout::total.location;
     const Box sign{total + Point{0, -4}, layout::total.maxWidth + 30, 68};
-    save("winTotalBackground", panel(sign, {.ramp = ramps::wine, .rimWidth = 7}).shadowed(2) +
+    save("winTotalBackground", panel(sign, {.ramp = ramps::wine, .rimWidth = 8}).shadowed(2) +
+                                   stroke(rectangle(sign.grown(-4), 8), ramps::wine.dark, 4) +
                                    plate({total + Point{0, 1}, layout::total.maxWidth + 8, 36}, 8));
-    save("winTotalFrame", bulb(2, 0xffc94a).atEach(pointsAround(sign.grown(-3.5), 9, 36)));
-    save("winTotalText", headline("TOTAL WIN", 12).at(total.x, sign.top() + 14));
+    save("winTotalFrame", bulb(1.7, 0xffc94a).atEach(pointsAround(sign.grown(-4), 8, 44)));
+    save("winTotalText", headline("TOTAL WIN", 12).at(total.x, sign.top() + 15));
 
     // The button stands on the panel's middle, so its face hangs low in its picture, below the sum.
     const Svg face = button({150, 33}, ramps::green, "COLLECT").shadowed(1);

@@ -2,14 +2,12 @@
 #include "tools/art/recipes/recipes.hpp"
 #include "tools/art/recipes/wheels/wheel_parts.hpp"
 
-#include <fmt/core.h>
-
 namespace vellmoor::art {
 namespace {
 
 /// The middle of the room on either side of the wheel.
 constexpr double wingX = 250;
-constexpr int lampCount = 40;
+constexpr int lampCount = 30;
 
 Svg wheelShadow() {
     return fill(circle(200), radial({{0.8, black.faded(0.5)}, {1, black.faded(0)}}));
@@ -17,43 +15,30 @@ Svg wheelShadow() {
 
 /// Tells the player that the numbers are line bets.
 Svg rulesSign(const Ramp& ramp) {
-    const Box sign{114, 128};
+    const Box sign{108, 128};
     return marqueeSign(sign, ramp, Pattern::Quilt).shadowed(3) + marqueeLamps(sign) +
            label("WIN THE", 13).at(0, -39) + headline("NUMBER", 19, 90).at(0, -20) +
            headline("×", 30).at(0, 2) + label("YOUR", 13).at(0, 22) + headline("LINE BET", 19, 90).at(0, 40);
 }
 
-Svg touchHint() {
-    return label("TOUCH THE WHEEL", 12, 120) + label("TO SPIN IT", 12, 120).at(0, 15);
-}
-
 /// A velvet drape tied back at the left edge of the screen.
 Svg curtain() {
-    Svg folds;
-    for (int i = 0; i < 6; ++i) {
-        const double top = -150 - 30 * i;
-        const double waist = -282 - 7 * i;
-        const Shape fold = path(fmt::format("M{} -181Q{} -30 {} 50Q{} 110 {} 181H-330V-181Z", top, top - 24,
-                                            waist, waist + 16 - 2 * i, waist + 22 - 4 * i));
-        const Paint velvet = linear({{0.45, ramps::red.dark}, {0.85, 0xd8142c}, {1, ramps::wine.dark}});
-        folds +=
-            fill(fold, velvet.along({0, 0.1}, {1, 0.1})) + stroke(fold, ramps::wine.dark.faded(0.6), 1.4);
-    }
-    return folds.shadowed(4) + moulding(path("M-324 58Q-298 62-280 46"), 6);
+    constexpr Ramp velvet{0xf0405a, 0xa80c30, 0x42031c};
+    return drawing("boards/drape", 372, recolour(ramps::red, velvet)).scaled(1.3, 1).at(-254, 0).shadowed(4);
 }
 
 Svg fairground() {
-    const Svg name = title("Bonus", 50, 132).at(0, -22) + title("Wheel", 50, 132).at(0, 22);
+    const Svg name = title("Bonus", 48, 124).at(0, -21) + title("Wheel", 48, 124).at(0, 21);
     const Svg left = balloonBunch(48, ramps::blue, ramps::yellow, ramps::green).at(-wingX, -112) +
                      name.rotated(-7).at(-wingX, -22) + piggy(92).rotated(-5).at(-256, 118) +
                      coinHeap(220, 50, 26, 4).at(-240, 166);
-    const Svg right = present(54, ramps::blue).rotated(8).at(282, 118) +
+    const Svg right = present(58, ramps::blue).rotated(8).at(280, 126) +
                       coinHeap(220, 74, 26, 9).at(236, 154) +
                       gem(32, ramps::emerald).rotated(14).at(220, 152);
     return backdrop(ramps::hall) + bokeh(screenBox, 40, 16, 5, 0xffb0f0) + bothSides(curtain()) +
            bothSides(bunting({-326, -176}, {-60, -186}, 12)) + confetti(screenBox, 70, 6, 3) + wheelShadow() +
            (left + right).shadowed(3) + rulesSign(ramps::navy).at(wingX, -44) + touchHint().at(wingX, 50) +
-           sparkle(12).at(-292, -52);
+           sparkle(9).at(-196, -54);
 }
 
 /// A pleated fan in red, white and blue.
@@ -70,22 +55,25 @@ Svg rosette(double radius) {
 /// The other board's lights and hub. The hub's picture also dresses the frame that the two wheels share.
 void makeRedWhiteAndBlue(const WheelFiles& save) {
     const std::array colours{ramps::red, ramps::silver, ramps::blue};
-    Svg lights;
+    constexpr double step = 360.0 / lampCount;
     Svg stripes;
-    for (int i = 0; i < 30; ++i) {
-        const Ramp& ramp = colours.at(static_cast<std::size_t>(i) % colours.size());
-        lights += fill(sector(frameRadius - 8, frameRadius + 8, 12 * i - 6, 12 * i + 6), ramp.mid);
-        if (i > 1 && i < 29) {
-            stripes += (fill(sector(frameRadius + 8, frameRadius + 14.5, -6, 6), candy(ramp)) +
-                        star(14, ramps::silver).at(0, -frameRadius))
-                           .rotated(12 * i);
-        }
+    for (int lamp = 1; lamp < lampCount; ++lamp) {
+        const Ramp& ramp = colours.at(static_cast<std::size_t>(lamp) % colours.size());
+        // The frame's own lamp shines through the hole, and the marker through the gap at the top.
+        const Shape hole = circle(5.4, {0, -frameRadius});
+        const Shape patch = sector(frameRadius - 8, frameRadius + 9, -step / 2, step / 2).withHole(hole);
+        stripes += (fill(patch, candy(ramp)) + stroke(hole, ramps::silver.light, 1.2)).rotated(step * lamp);
     }
+    stripes = stripes.clipped(sector(0, 200, 12, 348)) +
+              star(11, ramps::silver)
+                  .atEach(pointsOnCircle(frameRadius, lampCount, step / 2))
+                  .clipped(sector(0, 200, 14, 346));
     const Shape tail = polygon({{-7, 0}, {7, 0}, {7, 38}, {0, 31}, {-7, 38}});
     const Svg favour = bordered(tail, candy(ramps::blue), ink, 0.5).rotated(20) +
                        bordered(tail, candy(ramps::red), ink, 0.5).rotated(-20) + rosette(25);
     const Svg favours = bothSides(favour.at(134, -134) + favour.at(134, 130));
-    save("wheelFrameGlow", lights + halo(11, white).atEach(lampPlaces(30)));
+    save("wheelFrameGlow", neon(circle(frameRadius + 10), 0x58b8ff, 2) +
+                               (halo(14, 0x8fd0ff) + fill(circle(5.4), white)).atEach(lampPlaces(lampCount)));
     save("spinGlow", hubGlow({.light = 0x8fd0ff}) + rays(84, 20, white));
     save("spin", stripes + (favours + rosette(52)).shadowed(1.5) + moulding(circle(30), 4, ramps::silver) +
                      hubWord("SPIN", ramps::blue).scaled(0.84));
@@ -110,7 +98,7 @@ Svg furnace() {
     constexpr Ramp embers{0xe0500c, 0x6a0c08, 0x140204};
     const auto word = [](std::string_view text, double size) {
         return lettering(text, {.size = size, .maxWidth = 126, .face = Typeface::Heavy},
-                         enamelled(ramps::orange))
+                         enamelled(ramps::red))
             .slanted(10);
     };
     const Svg name = flame(104).at(0, -66) + word("FIRE", 50).at(0, -8) + word("WHEEL", 36).at(0, 32);
@@ -125,8 +113,8 @@ Svg furnace() {
 /// Tongues of fire all round the frame.
 Svg ringOfFire(double height) {
     Svg ring;
-    for (int i = 0; i < lampCount; ++i) {
-        ring += flame(height).rotated(-24).at(0, -frameRadius).rotated(360.0 * i / lampCount);
+    for (int degrees = 0; degrees < 360; degrees += 6) {
+        ring += flame(height).rotated(-28).at(0, -frameRadius).rotated(degrees);
     }
     return ring;
 }
@@ -150,8 +138,8 @@ void makeThreeReelWheels(Output& output) {
     save("winCover", winShade());
     save("winCoverFrame", winOutline(look));
     save("winCoverLight", winLight(look));
-    save("wheelFrame", discShadow() + wheelRing(look) + bulb(3.8, look.light, false).atEach(lampPlaces(30)));
-    save("wheelFrameGlow", bulb(3.8, look.light).atEach(lampPlaces(30)));
+    save("wheelFrame", discShadow() + wheelRing(look) + bulb(3.4, look.light).atEach(lampPlaces(lampCount)));
+    save("wheelFrameGlow", (halo(15, look.light) + sparkle(9)).atEach(lampPlaces(lampCount)));
     save("wheelFrameCover", ringGlints());
     save("wheelMarkBase", markerBody(look) + inMarker(star(17)));
     save("wheelMarkGlow", markerGlow(look));
@@ -179,8 +167,8 @@ void makeQuickFireWheel(Output& output) {
     save("Wheel", wheelDisc(quickFireWheelValues, look));
     save("WheelCover", wheelGlass());
     save("WheelFrameShadow", discShadow());
-    save("WheelFrame", wheelRing(look) + ringOfFire(17) + hubBase(look));
-    save("WheelFrameGlow", ringOfFire(27).glowing(look.light, 2));
+    save("WheelFrame", wheelRing(look) + ringOfFire(23) + hubBase(look));
+    save("WheelFrameGlow", ringOfFire(29).tinted({0xffd23c, 0.45}).glowing(look.light, 2));
     save("WinCover", winShade() + winLight(look));
     save("WinCoverFrame", winOutline(look));
     save("WheelMark", markerBody(look) + inMarker(flame(18)));

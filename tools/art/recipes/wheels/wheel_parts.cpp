@@ -88,7 +88,7 @@ Svg wheelDisc(const WheelSegmentValues& values, const WheelLook& look) {
 
 Svg wheelGlass() {
     const Shape sheen = path("M-153 0A153 153 0 0 1 132-77Q10-84-153 0Z");
-    return fill(sheen, linear(white.faded(0.26), white.faded(0.03)));
+    return fill(sheen, linear(white.faded(0.17), white.faded(0.02)));
 }
 
 Svg discShadow() {
@@ -99,7 +99,7 @@ Svg discShadow() {
 }
 
 Svg winShade() {
-    return fill(sector(0, discRadius - 1, halfSegment, 360 - halfSegment), ink.faded(0.68));
+    return fill(sector(0, discRadius - 1, halfSegment, 360 - halfSegment), ink.faded(0.6));
 }
 
 Svg winOutline(const WheelLook& look) {
@@ -129,8 +129,9 @@ std::vector<Point> lampPlaces(int count) {
 }
 
 Svg ringGlints() {
-    return fill(sector(frameRadius + 2, frameRadius + 8, -80, -12), gloss(0.4)) +
-           sparkle(15).at(polar(frameRadius + 11, -46)) + sparkle(11).at(polar(frameRadius + 11, 132));
+    const Svg glint = fill(sector(frameRadius + 9.5, frameRadius + 12, -24, 24),
+                           radial({{0.3, white}, {1, white.faded(0)}}));
+    return glint.rotated(-45) + glint.rotated(135);
 }
 
 Svg markerBody(const WheelLook& look) {
@@ -139,7 +140,7 @@ Svg markerBody(const WheelLook& look) {
 }
 
 Svg markerGlow(const WheelLook& look) {
-    return neon(markerShape(), look.light, 1.3);
+    return neon(markerShape(), look.light, 1.5).clipped(rectangle(screenBox).withHole(markerShape()));
 }
 
 Svg inMarker(const Svg& stone) {
@@ -167,6 +168,10 @@ Svg hubDome(const Ramp& ramp) {
 
 Svg hubWord(std::string_view word, const Ramp& ramp) {
     return hubDome(ramp) + label(word, 24, 58, ramp.outline());
+}
+
+Svg touchHint() {
+    return label("TOUCH THE WHEEL", 12, 120) + label("TO SPIN IT", 12).at(0, 15);
 }
 
 } // namespace vellmoor::art

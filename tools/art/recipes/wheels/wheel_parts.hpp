@@ -68,4 +68,7 @@ private:
 [[nodiscard]] Svg hubDome(const Ramp& ramp);
 [[nodiscard]] Svg hubWord(std::string_view word, const Ramp& ramp);
 
+/// Two lines to stand beside the wheel.
+[[nodiscard]] Svg touchHint();
+
 } // namespace vellmoor::art

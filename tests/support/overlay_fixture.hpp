@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/support/game_fixture.hpp"
+
+namespace vellmoor {
+
+/// The game on an empty scene with a board's chrome, where it counts how often a board would be let go on.
+class OverlayFixture : public GameFixture, private Stage {
+public:
+    /// `edit` changes the first-run record.
+    explicit OverlayFixture(std::function<void(GameSettings&)> edit = {});
+    ~OverlayFixture() override;
+
+    /// How often the board's paused timers have been resumed.
+    [[nodiscard]] int resumes() const { return resumes_; }
+    /// Whether one of the visible texts says exactly this.
+    [[nodiscard]] bool shows(std::string_view text) const;
+    /// Steps until the open overlay has gone, and gives the steps that took.
+    int framesUntilClosed();
+    /// Touches the wheel of this image, and gives the frames on which it then moved.
+    int turnWheel(std::string_view image = "wheel.png");
+
+private:
+    [[nodiscard]] std::string boardName() const override { return GlobalVariable::firstBoard; }
+    [[nodiscard]] bool isIdle() const override { return true; }
+    [[nodiscard]] StageSnapshot snapshot() const override { return {}; }
+    void resumeTimers() override { ++resumes_; }
+
+    int resumes_ = 0;
+};
+
+} // namespace vellmoor
