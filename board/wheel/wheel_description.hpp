@@ -8,7 +8,7 @@
 
 namespace vellmoor {
 
-/// The pictures of a wheel share one square canvas, which is as high as the design board.
+/// The pictures of a wheel share one square canvas of this density, as high as the design board.
 inline constexpr double wheelPixelsPerUnit = 2.25;
 
 /// When a layer's light pulses.

@@ -17,8 +17,8 @@ Svg background() {
     const Svg star = embossed(starShape(10, 31, 24), ramps::yellow, 1.2) + moulding(circle(21), 3) +
                      fill(circle(19.6), sphere(ramps::blue)) + fill(circle(19.6), ramps::navy.mid.faded(0.4));
     return halo(42, lamplight).at(medal) + panel(board, {.ramp = ramps::navy}).shadowed(2) +
-           confetti(board.grown(-7), 22, 3.4, 5).faded(0.45) + star.at(medal).shadowed(1.5) +
-           (ribbon(36, 11) + label("LEVEL", 8)).at(medal.x, medal.y + 23) +
+           patterned(rectangle(board.grown(-4), 8), Pattern::Stars, 14, white.faded(0.07)) +
+           star.at(medal).shadowed(1.5) + (ribbon(36, 11) + label("LEVEL", 8)).at(medal.x, medal.y + 23) +
            sparkle(8).at(medal + Point{-19, -19});
 }
 

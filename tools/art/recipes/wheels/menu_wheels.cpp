@@ -34,7 +34,8 @@ Svg tierRow(int tier, double multiplier, const Paint& paint) {
 
 void makeVipTable(Output& output, const MenuWheelDescription& wheel, double VipTier::*multiplier,
                   const WheelLook& look) {
-    Svg rows = headline("VIP BONUS", 18, 108).at(0, tableBox.top() + 23);
+    // The offer page puts its close button over the crown.
+    Svg rows = (headline("VIP BONUS", 16, 78).at(-17, 0) + crown(28).at(41, -1)).at(0, tableBox.top() + 23);
     for (int tier = 1; tier <= GlobalVariable::topVipTier; ++tier) {
         const double factor = GlobalVariable::vip(tier).*multiplier;
         const Box row = tableRow(tier);
@@ -131,9 +132,12 @@ void makeBoughtWheel(Output& output) {
                        (drawing("trophy", 96).at(0, 88) + gem(32, ramps::red).rotated(-16).at(-42, 130) +
                         gem(28, ramps::blue).rotated(14).at(42, 134))
                            .shadowed(2);
-    const Svg name = crown(72).at(0, -132) + title("Golden", 44, 124).at(0, -80) +
-                     title("Wheel", 44, 124).at(0, -36) + touchHint();
     const MenuWheelDescription& wheel = menuPayWheel();
+    const Svg name =
+        crown(72).at(0, -132) + title("Golden", 44, 124).at(0, -80) + title("Wheel", 44, 124).at(0, -36) +
+        headline(fmt::format("{}× PRIZES", wheel.wheel.values.of(1) / menuMegaWheel().wheel.values.of(1)), 19,
+                 120)
+            .at(0, 4);
     makeMenuWheel(output, wheel, look, {hall, trophy, name.shadowed(1.5)});
     makeVipTable(output, wheel, &VipTier::coinsMultiplier, look);
 

@@ -37,8 +37,8 @@ Svg fairground() {
                       gem(32, ramps::emerald).rotated(14).at(220, 152);
     return backdrop(ramps::hall) + bokeh(screenBox, 40, 16, 5, 0xffb0f0) + bothSides(curtain()) +
            bothSides(bunting({-326, -176}, {-60, -186}, 12)) + confetti(screenBox, 70, 6, 3) + wheelShadow() +
-           (left + right).shadowed(3) + rulesSign(ramps::navy).at(wingX, -44) + touchHint().at(wingX, 50) +
-           sparkle(9).at(-196, -54);
+           (left + right).shadowed(3) + rulesSign(ramps::navy).at(wingX, -44) +
+           (plate({{0, 7}, 124, 38}, 10) + touchHint().scaled(0.92)).at(wingX, 48) + sparkle(9).at(-196, -54);
 }
 
 /// A pleated fan in red, white and blue.
@@ -60,9 +60,10 @@ void makeRedWhiteAndBlue(const WheelFiles& save) {
     for (int lamp = 1; lamp < lampCount; ++lamp) {
         const Ramp& ramp = colours.at(static_cast<std::size_t>(lamp) % colours.size());
         // The frame's own lamp shines through the hole, and the marker through the gap at the top.
-        const Shape hole = circle(5.4, {0, -frameRadius});
+        const Shape hole = circle(4.4, {0, -frameRadius});
         const Shape patch = sector(frameRadius - 8, frameRadius + 9, -step / 2, step / 2).withHole(hole);
-        stripes += (fill(patch, candy(ramp)) + stroke(hole, ramps::silver.light, 1.2)).rotated(step * lamp);
+        stripes += (bordered(patch, ramp.mid, ramp.outline(), 0.4) + stroke(hole, ramp.dark, 1.2))
+                       .rotated(step * lamp);
     }
     stripes = stripes.clipped(sector(0, 200, 12, 348)) +
               star(11, ramps::silver)
@@ -72,7 +73,7 @@ void makeRedWhiteAndBlue(const WheelFiles& save) {
     const Svg favour = bordered(tail, candy(ramps::blue), ink, 0.5).rotated(20) +
                        bordered(tail, candy(ramps::red), ink, 0.5).rotated(-20) + rosette(25);
     const Svg favours = bothSides(favour.at(134, -134) + favour.at(134, 130));
-    save("wheelFrameGlow", neon(circle(frameRadius + 10), 0x58b8ff, 2) +
+    save("wheelFrameGlow", neon(circle(frameRadius + 10), 0x1668ff, 1.6) +
                                (halo(14, 0x8fd0ff) + fill(circle(5.4), white)).atEach(lampPlaces(lampCount)));
     save("spinGlow", hubGlow({.light = 0x8fd0ff}) + rays(84, 20, white));
     save("spin", stripes + (favours + rosette(52)).shadowed(1.5) + moulding(circle(30), 4, ramps::silver) +
