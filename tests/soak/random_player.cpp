@@ -41,10 +41,10 @@ RandomPlayer::RandomPlayer(std::uint64_t seed) : random_(~seed), player_(profile
 
 void RandomPlayer::act() {
     const int roll = random_(1, 1000);
-    if (roll <= 330) {
+    if (roll <= 150) {
         tap(anyTarget());
     } else if (roll <= 530) {
-        tapIfShown("Spin");
+        headForASpin();
     } else if (roll <= 550) {
         tapIfShown("Spin", random_(1, 5) * longPress);
     } else if (roll <= 570) {
@@ -60,7 +60,7 @@ void RandomPlayer::act() {
     } else if (roll <= 720) {
         moveOtherFinger();
     } else if (roll <= 975) {
-        wait(random_(1, 120));
+        wait(random_(1, 90));
     } else if (roll <= 990) {
         changeStoreAnswer();
     } else if (roll <= 995) {
@@ -85,6 +85,24 @@ void RandomPlayer::tap(Point position, int frames) {
 void RandomPlayer::tapIfShown(std::string_view target, int frames) {
     if (const DisplayObject* object = player_.find(target)) {
         tap(centreOf(*object), frames);
+    }
+}
+
+/// Aimless taps alone would spend most of the time in the shop.
+void RandomPlayer::headForASpin() {
+    const Game& game = player_.game();
+    if (game.alerts.front() != nullptr || game.scenes.hasModalOverlay()) {
+        closeSomething();
+    } else if (game.stage.get() != nullptr) {
+        tapIfShown("Spin");
+    } else if (random_(1, 3) == 1) {
+        tapIfShown("Next");
+    } else {
+        const auto& stages = GlobalVariable::stageOrder;
+        const std::string icon = fmt::format("{}.png", stages.at(random_(0, stages.size() - 1)).name);
+        tapIfShown(icon);
+        wait(3); // The first tap may only fetch the stage's art.
+        tapIfShown(icon);
     }
 }
 

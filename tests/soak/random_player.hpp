@@ -29,6 +29,7 @@ private:
     void touch(TouchId finger, TouchPhase phase, Point position);
     void tap(Point position, int frames = 1);
     void tapIfShown(std::string_view target, int frames = 1);
+    void headForASpin();
     void moveOtherFinger();
     void liftOtherFinger();
     void wait(int frames);
