@@ -25,7 +25,7 @@ SpinCycle::SpinCycle(const BoardContext& context, Group& parent)
       settlement_(context, view_, state_, [this] { startSpin(); }) {}
 
 void SpinCycle::startSpin() {
-    if (state_.isUnsettled || state_.isFeaturePending) {
+    if (state_.isUnsettled) {
         return;
     }
     const bool isPaid = !state_.series.isFreespin();

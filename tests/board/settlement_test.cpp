@@ -130,6 +130,7 @@ TEST_F(SettlementTest, ALevelUpPanelThatClosesBeforeTheWheelLetsNoSpinRunUnderIt
 
 TEST_F(SettlementTest, ACoinShowerThatClosesBeforeTheWheelLetsNoSpinRunUnderIt) {
     rig(windows::wheel);
+    rig(windows::nothing, 10);
     startAutoSpin();
     wait(1s);
     showOverlay("SceneBonusMegaWin");
@@ -138,9 +139,8 @@ TEST_F(SettlementTest, ACoinShowerThatClosesBeforeTheWheelLetsNoSpinRunUnderIt) 
 
     wait(20s);
     EXPECT_EQ(overlay(), "SceneMiniWheel");
-    EXPECT_EQ(saved().totalAmount, 1950);
+    EXPECT_EQ(settledSpins(), 1);
 
-    rig(windows::nothing);
     tap("wheel.png");
     waitForSettlement();
     EXPECT_TRUE(stage().snapshot().isAutospin);
