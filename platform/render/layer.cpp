@@ -63,21 +63,20 @@ void compose(const Layers& layers, Bitmap& canvas) {
     // The row's layers from the top down, each with what hides it.
     std::vector<std::pair<const Layer*, RowCover>> stack;
     for (int y = 0; y < canvas.height(); ++y) {
-        stack.clear();
         RowCover cover(canvas.width());
-        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-            if (reaches(**layer, y)) {
-                stack.emplace_back(layer->get(), cover);
-                (*layer)->cover(cover, y);
+        for (std::size_t i = layers.size(); i > 0; --i) {
+            if (const Layer& layer = *layers[i - 1]; reaches(layer, y)) {
+                stack.emplace_back(&layer, cover);
+                layer.cover(cover, y);
             }
         }
         Pixel* row = canvas.row(y);
         cover.forEachGap(0, canvas.width(),
                          [row](int left, int right) { std::fill(row + left, row + right, black); });
-        for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-            const Layer& layer = *entry->first;
-            entry->second.forEachGap(layer.box.left, layer.box.right,
-                                     [&](int left, int right) { layer.paint(row, y, left, right); });
+        for (; !stack.empty(); stack.pop_back()) {
+            const Layer& layer = *stack.back().first;
+            stack.back().second.forEachGap(layer.box.left, layer.box.right,
+                                           [&](int left, int right) { layer.paint(row, y, left, right); });
         }
     }
 }

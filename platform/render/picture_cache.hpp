@@ -37,8 +37,6 @@ public:
     /// Frees what this frame did not use, the oldest first, until the rest fits into `budget` bytes.
     void endFrame(std::size_t budget);
 
-    [[nodiscard]] std::size_t bytes() const { return bytes_; }
-
 private:
     /// Empty until it is made.
     using Content = std::variant<std::monostate, Picture, Texture>;

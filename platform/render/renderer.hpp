@@ -14,9 +14,6 @@ public:
     /// Fills the canvas with the part `viewable` of the content area.
     void draw(const Group& root, const Rect& viewable, Bitmap& canvas);
 
-    /// The memory that is held for later frames.
-    [[nodiscard]] std::size_t cachedBytes() const { return cache_.bytes(); }
-
 private:
     class Walk;
 

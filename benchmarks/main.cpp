@@ -1,0 +1,11 @@
+#include "benchmarks/player.hpp"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The window first, so that its peak of memory is its own.
+    vellmoor::addWindowBenchmarks();
+    vellmoor::addDrawingBenchmarks();
+    vellmoor::addAutoSpinBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
