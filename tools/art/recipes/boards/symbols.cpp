@@ -43,7 +43,10 @@ Svg seven(const Ramp& ramp, const Ramp& rim) {
 }
 
 Svg bar(const Ramp& ramp, const Ramp& rim) {
-    const Shape plaque = path("M-34-7.2H34L40 0 34 7.2H-34L-40 0Z");
+    return bar(path("M-34-7.2H34L40 0 34 7.2H-34L-40 0Z"), ramp, rim);
+}
+
+Svg bar(const Shape& plaque, const Ramp& ramp, const Ramp& rim) {
     const Finish letters{.face = linear(white, ramp.light.lighter(0.6)),
                          .outline = ramp.outline(),
                          .outlineWidth = 0.06,

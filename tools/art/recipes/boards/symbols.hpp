@@ -20,6 +20,8 @@ namespace vellmoor::art {
 [[nodiscard]] Svg seven(const Ramp& ramp, const Ramp& rim = ramps::gold);
 /// One lettered bar with pointed ends, 84 × 19.
 [[nodiscard]] Svg bar(const Ramp& ramp, const Ramp& rim = ramps::gold);
+/// The same on a plaque of another shape, about 80 × 14.
+[[nodiscard]] Svg bar(const Shape& plaque, const Ramp& ramp, const Ramp& rim = ramps::gold);
 /// One to three bars above each other.
 [[nodiscard]] Svg stacked(const Svg& oneBar, int count);
 [[nodiscard]] Svg cherries(const Ramp& ramp = ramps::red);

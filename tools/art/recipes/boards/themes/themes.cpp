@@ -15,6 +15,10 @@ struct ThemeEntry {
 
 constexpr std::array themes{
     ThemeEntry{"SceneBoardDirizoDudiWheel", throneRoomTheme},
+    ThemeEntry{"SceneBoardDirizoDudi", rubyLoungeTheme},
+    ThemeEntry{"SceneBoardZevuZoziv", neonCityTheme},
+    ThemeEntry{"SceneBoardDudAzavu", desertTombsTheme},
+    ThemeEntry{"SceneBoardVavEravEzi", enchantedForestTheme},
 };
 
 const ThemeEntry* entryOf(const BoardDescription& board) {

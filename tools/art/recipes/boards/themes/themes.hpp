@@ -10,5 +10,9 @@
 namespace vellmoor::art {
 
 [[nodiscard]] BoardTheme throneRoomTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme rubyLoungeTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme neonCityTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme desertTombsTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme enchantedForestTheme(const BoardDescription& board);
 
 } // namespace vellmoor::art
