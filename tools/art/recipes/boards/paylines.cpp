@@ -34,9 +34,9 @@ Ramp lineRamp(int number) {
 Svg lineImage(const ReelProperty& reels, const PaylineArt& lines, int number) {
     const Ramp ramp = lineRamp(number);
     const Shape line = polyline(course(reels, lines, number));
-    return (stroke(line, ramp.dark, 3.8) + stroke(line, ramp.mid, 2.8) +
-            stroke(line, ramp.light.lighter(0.6), 1))
-        .glowing(ramp.mid, 2, 1.2);
+    return (stroke(line, ramp.dark, 3) + stroke(line, ramp.mid, 2.2) +
+            stroke(line, ramp.light.lighter(0.6), 0.8))
+        .glowing(ramp.mid, 1.6, 1);
 }
 
 Svg lineNumbers(const ReelProperty& reels, const PaylineArt& lines, Side side, const Ramp& rim) {

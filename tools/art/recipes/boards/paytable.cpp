@@ -1,5 +1,7 @@
 #include "tools/art/recipes/boards/paytable.hpp"
 
+#include "core/chrome/layout.hpp"
+#include "lobby/paytable_layout.hpp"
 #include "tools/art/kit/kit.hpp"
 #include "tools/art/recipes/boards/paylines.hpp"
 
@@ -12,8 +14,9 @@
 namespace vellmoor::art {
 namespace {
 
-/// Between the bars, the tournament panel and the page's arrows.
-constexpr Box pageBox = Box::between({-198, -131}, {282, 122});
+/// Between the bars, the page's left arrow and the free-coins button.
+constexpr Box pageBox =
+    Box::between({paytableLayout::prev.x + 18, -131}, {chromeLayout::freeCoins.x - 22, 120});
 constexpr Box contentBox =
     Box::between(pageBox.at({0, 0}) + Point{10, 31}, pageBox.at({1, 1}) - Point{10, 21});
 constexpr double cardGap = 4;
@@ -102,13 +105,13 @@ private:
         const double headY = pageBox.top() + 17;
         const double footY = pageBox.bottom() - 12;
         const Svg ground =
-            theme_.scenery.blurred(1.5).clipped(body) + fill(body, palette.body.dark.faded(0.5));
+            theme_.scenery.blurred(1.5).clipped(body) + fill(body, palette.body.dark.faded(0.62));
         return fill(body, black).shadowed(3) + ground + moulding(body, 4, palette.trim) +
                theme_.title.fitted({{pageBox.left() + 82, headY}, 136, 23}) +
-               headline(heading, 19, 170, palette.trim).at(pageBox.centre.x + 8, headY) + content +
+               headline(heading, 19, 170).at(pageBox.centre.x + 16, headY) + content +
                text(note, {pageBox.centre.x, footY}, {.size = 12}) +
                text(fmt::format("{} / {}", number, ServerImage::paytablePageCount),
-                    {pageBox.right() - 16, footY}, {.size = 12, .align = Align::Right}, payColour);
+                    {pageBox.right() - 14, headY}, {.size = 15, .align = Align::Right}, payColour);
     }
 
     [[nodiscard]] Svg card(const Box& box) const {
@@ -257,15 +260,17 @@ private:
     }
 
     [[nodiscard]] Svg ruleCard(const Rule& rule, const Box& box) const {
-        constexpr double linePitch = 15;
-        const double stripWidth = std::max({110.0, 46.0 * rule.faces.size(), 1.15 * box.height});
+        // A card with room to spare gets larger print.
+        const double linePitch = std::clamp(box.height / 4, 14.0, 22.0);
+        const double stripWidth = std::max(110.0, 44.0 * rule.faces.size());
         const Box symbols =
             Box::between(box.at({0, 0}) + Point{3, 3}, box.at({0, 1}) + Point{stripWidth, -3});
         const double x = symbols.right() + 10;
-        const Type type{.size = 13.5, .maxWidth = box.right() - x - 6, .align = Align::Left};
+        const Type type{.size = 7 + 0.42 * linePitch, .maxWidth = box.right() - x - 6, .align = Align::Left};
         double y = box.centre.y - linePitch * static_cast<double>(rule.lines.size()) / 2;
         Svg all = card(box) + strip({rule.faces.begin(), rule.faces.end()}, symbols) +
-                  text(rule.heading, {x, y}, {.size = 15, .align = Align::Left, .tracking = 0.04}, payColour);
+                  text(rule.heading, {x, y}, {.size = linePitch, .align = Align::Left, .tracking = 0.04},
+                       payColour);
         for (const std::string& line : rule.lines) {
             y += linePitch;
             all += text(line, {x, y}, type);

@@ -15,7 +15,8 @@ constexpr Palette palette{.body = ramps::forest, .trim = wood, .glow = firefly, 
 Svg leaf(double length, const Ramp& ramp) {
     const Shape blade{"M0 0C-6-2-5-7 0-11 5-7 6-2 0 0Z", {{0, -5.5}, 9, 11}};
     const Shape vein{"M0 0V-8", {{0, -4}, 0, 8}};
-    return (bordered(blade, candy(ramp), ramp.outline(), 0.4) + stroke(vein, ramp.light.faded(0.8), 0.45)).scaled(length / 11);
+    return (bordered(blade, candy(ramp), ramp.outline(), 0.4) + stroke(vein, ramp.light.faded(0.8), 0.45))
+        .scaled(length / 11);
 }
 
 /// A leaf near each of the points, turned any way.
@@ -55,7 +56,8 @@ Svg fireflies(const Box& area, int count, double radius, int seed) {
 }
 
 Svg farTrunks(int count, double width, Colour colour, int seed) {
-    const Shape trunk = path("M-5-180Q-2-130-14-112L-30-140-20-112Q-6-100-5-60T-12 100H12Q3 40 5-40Q6-90 26-124L5-100Q2-140 5-180Z");
+    const Shape trunk = path("M-5-180Q-2-130-14-112L-30-140-20-112Q-6-100-5-60T-12 100H12Q3 40 5-40Q6-90 "
+                             "26-124L5-100Q2-140 5-180Z");
     Dice dice(seed);
     Svg all;
     for (const Point place : pointsAlong({-320, 0}, {320, 0}, count)) {
@@ -71,28 +73,35 @@ std::vector<Point> lanternPlaces() {
 }
 
 Svg glowingToadstools() {
-    return toadstool(17, ramps::violet).rotated(16).at(-174, 66) + toadstool(28, ramps::teal).rotated(6).at(-189, 58);
+    return toadstool(17, ramps::violet).rotated(16).at(-174, 66) +
+           toadstool(28, ramps::teal).rotated(6).at(-189, 58);
 }
 
 Svg lantern() {
     return stroke(polyline({{0, -80}, {0, -6}}), moss.mid, 0.8) + halo(19, {0xffd860, 0.7}) +
-           bordered(path("M0-7C9-6 8 5 0 10-8 5-9-6 0-7Z"), radial({{0.2, 0xfffde0}, {1, 0xff9a1c}}), 0x7a3808, 0.5) +
+           bordered(path("M0-7C9-6 8 5 0 10-8 5-9-6 0-7Z"), radial({{0.2, 0xfffde0}, {1, 0xff9a1c}}),
+                    0x7a3808, 0.5) +
            paired(leaf(7, moss).rotated(115).at(0, -7));
 }
 
 Svg scenery(const Cabinet& cabinet) {
-    const Svg shaft = fill(polygon({{-6, 0}, {6, 0}, {30, 280}, {-24, 280}}), linear({0xe0ffd0, 0.4}, {0xe0ffd0, 0}));
+    const Svg shaft =
+        fill(polygon({{-6, 0}, {6, 0}, {30, 280}, {-24, 280}}), linear({0xe0ffd0, 0.4}, {0xe0ffd0, 0}));
     const Shape ground = path("M-320 70Q-200 58-100 80T120 82T320 62V180H-320Z");
-    const Svg glade = drawing("boards/oak", 240).at(-186, -30) + lantern().atEach(lanternPlaces()) + glowingToadstools();
+    const Svg glade =
+        drawing("boards/oak", 240).at(-186, -30) + lantern().atEach(lanternPlaces()) + glowingToadstools();
     Svg undergrowth = thicket({{0, 110}, 640, 14}, 240, moss, 7);
     for (int index = 0; const Point place : pointsAlong({-140, 99}, {230, 99}, 7)) {
         undergrowth += toadstool(15, index++ % 2 == 0 ? ramps::red : ramps::orange).at(place);
     }
-    return fill(rectangle(screenBox), radial({{0, 0xb0ffd8}, {0.35, 0x22c09a}, {0.7, 0x0a7468}, {1, 0x04303c}}, {0.57, 0.3}, 0.75)) +
+    return fill(
+               rectangle(screenBox),
+               radial({{0, 0xb0ffd8}, {0.35, 0x22c09a}, {0.7, 0x0a7468}, {1, 0x04303c}}, {0.57, 0.3}, 0.75)) +
            farTrunks(19, 0.7, {0x0a7a70, 0.55}, 2) + farTrunks(11, 1.2, {0x054444, 0.85}, 9) +
            shaft.rotated(-14).atEach({{-230, -180}, {-60, -180}, {90, -180}, {240, -180}}) +
            fill(ground, linear({{0, 0x38b050}, {0.3, 0x0a4a28}})) + cabinet.onBothSides(glade) +
-           thicket({{-280, -124}, 90, 44}, 130, ramps::forest, 3) + thicket({{0, -146}, 640, 16}, 260, ramps::forest, 4) +
+           thicket({{-280, -124}, 90, 44}, 130, ramps::forest, 3) +
+           thicket({{0, -146}, 640, 16}, 260, ramps::forest, 4) +
            cabinet.onBothSides(thicket({{-200, -136}, 210, 20}, 150, moss, 5)) + undergrowth +
            fireflies(screenBox, 70, 5, 6);
 }
@@ -100,26 +109,32 @@ Svg scenery(const Cabinet& cabinet) {
 /// A winged ball of light. The larger its factor, the wider its wings.
 Svg wisp(int factor, const Ramp& ramp) {
     const Paint gauze = radial({{0.2, white}, {0.65, ramp.light}, {1, ramp.mid}}, {0.1, 0.7}, 0.95);
-    const Svg wings = bordered(path("M0 2Q14 8 24 20Q10 28 0 10Z") + path("M0 0Q4-24 29-27Q32-2 0 4Z"), gauze, ramp.outline(), 0.9) +
+    const Svg wings = bordered(path("M0 2Q14 8 24 20Q10 28 0 10Z") + path("M0 0Q4-24 29-27Q32-2 0 4Z"), gauze,
+                               ramp.outline(), 0.9) +
                       stroke(path("M2 0Q14-10 24-22M2 0Q14-4 23-10M2 5 17 18"), ramp.mid, 0.6);
-    const Svg ball = moulding(circle(22), 4.4) + fill(circle(20.4), sphere(ramp)) + fill(ellipse({{0, -11}, 27, 15}), gloss(0.5));
+    const Svg ball = moulding(circle(22), 4.4) + fill(circle(20.4), sphere(ramp)) +
+                     fill(ellipse({{0, -11}, 27, 15}), gloss(0.5));
     return bannered(paired(wings.scaled(0.5 + 0.11 * factor).at(13, 0)) + ball, "WILD", ramp) +
            factorSign(factor, 29).at(1, -3);
 }
 
 std::vector<Svg> faces(const BoardRules& rules) {
-    const Svg sprig = leaf(15, ramps::green).rotated(-70) + leaf(17, ramps::green).rotated(-15) + leaf(13, ramps::green).rotated(45);
+    const Svg sprig = leaf(15, ramps::green).rotated(-70) + leaf(17, ramps::green).rotated(-15) +
+                      leaf(13, ramps::green).rotated(45);
     const auto tuft = [](double width) {
-        return foliage(pointsAlong({-width / 2, 29}, {width / 2, 29}, static_cast<int>(width / 4)), 9, ramps::green, 12);
+        return foliage(pointsAlong({-width / 2, 29}, {width / 2, 29}, static_cast<int>(width / 4)), 9,
+                       ramps::green, 12);
     };
     return {wisp(rules.wildFactor(1), ramps::red),
             wisp(rules.wildFactor(2), ramps::violet),
             wisp(rules.wildFactor(3), ramps::blue),
             wisp(rules.wildFactor(4), ramps::emerald),
-            sprig.at(-15, 24) + sprig.rotated(95).at(10, 16) + seven(ramps::emerald) + star(17).rotated(14).at(28, -24),
+            sprig.at(-15, 24) + sprig.rotated(95).at(10, 16) + seven(ramps::emerald) +
+                star(17).rotated(14).at(28, -24),
             seven(ramps::orange, wood) + toadstool(36, ramps::red).rotated(10).at(23, 14),
             paired(toadstool(42, ramps::red).rotated(20).at(24, 10)) + toadstool(58, ramps::red) + tuft(56),
-            toadstool(44, ramps::violet).rotated(18).at(20, 8) + toadstool(56, ramps::violet).rotated(-8).at(-10, 1) + tuft(44),
+            toadstool(44, ramps::violet).rotated(18).at(20, 8) +
+                toadstool(56, ramps::violet).rotated(-8).at(-10, 1) + tuft(44),
             toadstool(56, ramps::blue).at(0, 1) + tuft(26)};
 }
 
@@ -133,7 +148,8 @@ Svg vine(double height) {
             buds.push_back(stem.back());
         }
     }
-    return stroke(polyline(stem), moss.outline(), 3) + stroke(polyline(stem), moss.light, 1.5) + foliage(buds, 8.5, ramps::green, 8);
+    return stroke(polyline(stem), moss.outline(), 3) + stroke(polyline(stem), moss.light, 1.5) +
+           foliage(buds, 8.5, ramps::green, 8);
 }
 
 } // namespace
@@ -161,10 +177,13 @@ BoardTheme enchantedForestTheme(const BoardDescription& board) {
     theme.layers["board"] = cabinet.wall(theme.scenery);
     theme.layers["background2"] = cabinet.shade();
     theme.layers["background3"] = timber.dividers(vine(cabinet.window().height));
-    theme.layers["background4"] = timber.frame() + foliage(cabinet.lampPlaces(6.5), 9.5, ramps::green, 1).shadowed(0.8) +
+    theme.layers["background4"] = timber.frame() +
+                                  foliage(cabinet.lampPlaces(6.5), 9.5, ramps::green, 1).shadowed(0.8) +
                                   jewel(5.5, ramps::pink, 5).atEach(cabinet.lampPlaces(63));
-    theme.layers["background5"] = drawing("boards/owl", 38).at(header.at({0.84, 1}) - Point{0, 16}).shadowed(1.5);
-    theme.layers["background6"] = name.glowing(ramps::forest.dark.faded(0.8), 5).at(header.centre + Point{0, 2});
+    theme.layers["background5"] =
+        drawing("boards/owl", 38).at(header.at({0.84, 1}) - Point{0, 16}).shadowed(1.5);
+    theme.layers["background6"] =
+        name.glowing(ramps::forest.dark.faded(0.8), 5).at(header.centre + Point{0, 2});
 
     const Box wall = cabinet.leftWall();
     cabinet.addSideLights(theme.layers, "", halo(50, fairyLight).scaled(1, 2.6).at(wall.centre));

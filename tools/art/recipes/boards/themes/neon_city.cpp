@@ -26,11 +26,14 @@ Svg tower(const Box& box, Colour wall, double windowLight, Dice& dice) {
     for (int floor = 1; floor < box.height / 5.5; ++floor) {
         for (int column = 1; column < columns; ++column) {
             if (dice.between(0, 1) < 0.45) {
-                windows = windows + rectangle({{box.left() + box.width * column / columns, box.top() + 5.5 * floor}, 2, 2.5});
+                windows =
+                    windows +
+                    rectangle({{box.left() + box.width * column / columns, box.top() + 5.5 * floor}, 2, 2.5});
             }
         }
     }
-    return fill(outline, linear(wall, wall.mixed(hotPink, 0.1))) + fill(windows, tint.lighter(0.35).faded(windowLight)) +
+    return fill(outline, linear(wall, wall.mixed(hotPink, 0.1))) +
+           fill(windows, tint.lighter(0.35).faded(windowLight)) +
            halo(2.6, {0xff4040, windowLight}).at(box.centre.x, box.top() - mast);
 }
 
@@ -62,9 +65,11 @@ Svg street() {
 
 Svg scenery() {
     const Svg beam = fill(polygon({{}, {-16, -250}, {16, -250}}), linear(cyan.faded(0), cyan.faded(0.7)));
-    const Svg moon = halo(44, {0xa8e8ff, 0.7}) + fill(circle(13), sphere({white, 0xe0f4ff, 0x8ab0e8})) +
-                     fill(circle(3, {4, -3}) + circle(2, {-4, 4}) + circle(1.4, {4, 6}), {Colour{0x7a9ad8, 0.4}});
-    return fill(rectangle(screenBox), linear({{0.08, 0x061048}, {0.18, 0x2438d0}, {0.32, 0xc030d8}, {0.62, 0xff8a5a}})) +
+    const Svg moon =
+        halo(44, {0xa8e8ff, 0.7}) + fill(circle(13), sphere({white, 0xe0f4ff, 0x8ab0e8})) +
+        fill(circle(3, {4, -3}) + circle(2, {-4, 4}) + circle(1.4, {4, 6}), Colour{0x7a9ad8, 0.4});
+    return fill(rectangle(screenBox),
+                linear({{0.08, 0x061048}, {0.18, 0x2438d0}, {0.32, 0xc030d8}, {0.62, 0xff8a5a}})) +
            sparkles({{0, -130}, 640, 90}, 90, 2, 2, white) + moon.at(-268, -122) +
            beam.rotated(-24).at(-60, 40) + beam.rotated(20).at(190, 40) + beam.rotated(14).at(-240, 60) +
            skyline(-122, -64, 0x141460, 0.75, 11) + skyline(-70, -10, 0x0e0c3c, 0.9, 5) +
@@ -73,13 +78,18 @@ Svg scenery() {
 
 /// A tube on a dark board of its own shape, which makes it glow on any ground.
 Svg neonSign(const Shape& shape, Colour colour, double tube) {
-    return bordered(shape, midnight.dark, midnight.dark, 2.1 * tube) + stroke(shape, metal(steel), 3.5 * tube) +
-           bordered(shape, linear(midnight.mid.mixed(colour, 0.3), midnight.dark), midnight.dark, 1.35 * tube) + stroke(shape, colour, 1.25 * tube).glowing(colour, 0.8 * tube, 1.1) + stroke(shape, colour.lighter(0.85), 0.45 * tube);
+    return bordered(shape, midnight.dark, midnight.dark, 2.1 * tube) +
+           stroke(shape, metal(steel), 3.5 * tube) +
+           bordered(shape, linear(midnight.mid.mixed(colour, 0.3), midnight.dark), midnight.dark,
+                    1.35 * tube) +
+           stroke(shape, colour, 1.25 * tube).glowing(colour, 0.8 * tube, 1.1) +
+           stroke(shape, colour.lighter(0.85), 0.45 * tube);
 }
 
 Svg neonLetters(std::string_view text, const Type& type, Colour colour) {
     const Shape letters = glyphs(text, type);
-    return bordered(letters, colour.lighter(0.9), colour, 0.035 * type.size).glowing(colour, 0.09 * type.size, 1);
+    return bordered(letters, colour.lighter(0.9), colour, 0.035 * type.size)
+        .glowing(colour, 0.09 * type.size, 1);
 }
 
 Svg neonBar(Colour colour) {
@@ -89,7 +99,8 @@ Svg neonBar(Colour colour) {
 
 Svg neonSeven(Colour colour) {
     const Shape shape = path("M-27-26H27V-15L3 27H-17L7-12H-15V-6H-27Z");
-    return (neonSign(shape, colour, 2.8) + stroke(path("M-21-19H17L-6 21"), colour.lighter(0.75), 1.2)).slanted(4);
+    return (neonSign(shape, colour, 2.8) + stroke(path("M-21-19H17L-6 21"), colour.lighter(0.75), 1.2))
+        .slanted(4);
 }
 
 Svg neonCherries() {
@@ -100,8 +111,10 @@ Svg neonCherries() {
 }
 
 std::vector<Svg> faces(const BoardRules& rules) {
-    const Svg bolt = neonSign(polygon({{4, -24}, {-10, 3}, {-1, 3}, {-5, 24}, {10, -5}, {1, -5}}), amber, 1.6);
-    const Svg wildSign = paired(bolt.rotated(8).at(33, -6)) + neonSign(polygon(pointsOnCircle(28, 6, 30)), 0xa040ff, 2.4).at(0, -5) +
+    const Svg bolt =
+        neonSign(polygon({{4, -24}, {-10, 3}, {-1, 3}, {-5, 24}, {10, -5}, {1, -5}}), amber, 1.6);
+    const Svg wildSign = paired(bolt.rotated(8).at(33, -6)) +
+                         neonSign(polygon(pointsOnCircle(28, 6, 30)), 0xa040ff, 2.4).at(0, -5) +
                          factorSign(rules.wildFactor(1), 33).at(1, -7) +
                          (neonSign(rectangle({64, 16}, 4), hotPink, 1.6) +
                           neonLetters("WILD", {.size = 16, .tracking = 0.14}, hotPink))
@@ -147,7 +160,8 @@ struct BladeSign {
 BoardTheme neonCityTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 12);
     const Type script{.size = 41, .face = Typeface::Title, .tracking = 0.03};
-    const Svg name = (stroke(glyphs("Zevu Zoziv", script), midnight.dark, 9) + neonLetters("Zevu Zoziv", script, hotPink));
+    const Svg name =
+        (stroke(glyphs("Zevu Zoziv", script), midnight.dark, 9) + neonLetters("Zevu Zoziv", script, hotPink));
     const Shape tube = cabinet.outline(Cabinet::frameWidth / 2);
     const Svg dots = (halo(7, cyan) + fill(circle(1.9), white)).atEach(cabinet.lampPlaces(13));
     BoardTheme theme{.palette = palette,
@@ -162,7 +176,8 @@ BoardTheme neonCityTheme(const BoardDescription& board) {
     const auto addSign = [&](const std::string& side, const BladeSign& sign, Point place) {
         signs += sign.resting().at(place);
         theme.layers[side] = sign.border().at(place);
-        theme.layers[side + "Small"] = (halo(30, sign.colour.faded(0.5)).scaled(1, 2.6) + sign.border()).at(place);
+        theme.layers[side + "Small"] =
+            (halo(30, sign.colour.faded(0.5)).scaled(1, 2.6) + sign.border()).at(place);
         theme.layers[side + "Big"] = sign.burst().at(place);
     };
     addSign("left", {"LUCKY", cyan}, left);
@@ -171,8 +186,11 @@ BoardTheme neonCityTheme(const BoardDescription& board) {
     const Svg post = neon(polyline({{0, -70}, {0, -20}}) + polyline({{0, 20}, {0, 70}}), hotPink, 1.8) +
                      neon(polygon({{2, -12}, {-5, 2}, {0, 2}, {-2, 12}, {5, -2}, {0, -2}}), amber, 1.2);
     theme.layers["background1"] = cabinet.wall(theme.scenery + signs);
-    theme.layers["background2"] = cabinet.shade() + cabinet.dividers(post) + cabinet.frame() + neon(tube, cyan, 2);
-    const Svg streaks = neon(polyline({{98, -5}, {128, -5}}) + polyline({{98, 1}, {142, 1}}) + polyline({{98, 7}, {120, 7}}), cyan, 1.6);
+    theme.layers["background2"] =
+        cabinet.shade() + cabinet.dividers(post) + cabinet.frame() + neon(tube, cyan, 2);
+    const Svg streaks =
+        neon(polyline({{98, -5}, {128, -5}}) + polyline({{98, 1}, {142, 1}}) + polyline({{98, 7}, {120, 7}}),
+             cyan, 1.6);
     theme.layers["background3"] = (paired(streaks) + name).at(cabinet.header().centre + Point{0, 2});
     return theme;
 }

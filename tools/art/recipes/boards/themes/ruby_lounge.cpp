@@ -18,10 +18,12 @@ Svg fan(double radius, int blades, double spreadDegrees, const Ramp& odd, const 
     Svg all;
     for (int index = 0; index < blades; ++index) {
         const double length = radius * (index % 2 == 0 ? 1 : 0.88);
-        const Shape blade = polygon({{}, polar(0.9 * length, -step / 2), {0, -length}, polar(0.9 * length, step / 2)});
-        all += (fill(blade, candy(index % 2 == 0 ? odd : even)) + stroke(blade, ramps::gold.outline(), radius / 34) +
-                stroke(blade, ramps::gold.mid, radius / 70))
-                   .rotated(step * (index - (blades - 1) / 2.0));
+        const Shape blade =
+            polygon({{}, polar(0.9 * length, -step / 2), {0, -length}, polar(0.9 * length, step / 2)});
+        all +=
+            (fill(blade, candy(index % 2 == 0 ? odd : even)) +
+             stroke(blade, ramps::gold.outline(), radius / 34) + stroke(blade, ramps::gold.mid, radius / 70))
+                .rotated(step * (index - (blades - 1) / 2.0));
     }
     return all;
 }
@@ -31,8 +33,11 @@ Shape stepped(double width, double height) {
     const double x = width / 2;
     const double y = height / 2;
     const double step = height / 4.5;
-    std::vector<Point> corners{{x - 2 * step, -y},   {x - 2 * step, step / 1.5 - y}, {x - step, step / 1.5 - y},
-                               {x - step, -step / 1.3}, {x, -step / 1.3}};
+    std::vector<Point> corners{{x - 2 * step, -y},
+                               {x - 2 * step, step / 1.5 - y},
+                               {x - step, step / 1.5 - y},
+                               {x - step, -step / 1.3},
+                               {x, -step / 1.3}};
     for (const Point flip : {Point{1, -1}, Point{-1, 1}}) {
         for (std::size_t index = corners.size(); index-- > 0;) {
             corners.emplace_back(corners[index].x * flip.x, corners[index].y * flip.y);
@@ -54,7 +59,8 @@ Svg chandelier() {
                      .at(0, 24 + 10 * tier);
     }
     return halo(62, {0xffc070, 0.85}).at(0, 44) +
-           stroke(polyline({{-22, 24}, {0, 4}, {22, 24}}) + polyline({{0, -8}, {0, 24}}), ramps::gold.mid, 0.9) +
+           stroke(polyline({{-22, 24}, {0, 4}, {22, 24}}) + polyline({{0, -8}, {0, 24}}), ramps::gold.mid,
+                  0.9) +
            tiers + gem(9, ruby).at(0, 73) + sparkle(6).atEach({{-17, 35}, {11, 47}});
 }
 
@@ -62,7 +68,7 @@ Svg chandelier() {
 Svg champagneTower() {
     constexpr double glassHeight = 20;
     const Svg coupe = drawing("boards/coupe", glassHeight + 1);
-    Svg tower = halo(44, {0xffc070, 0.45}).at(0, -28) + bokeh({{0, -72}, 34, 30}, 26, 2.2, 5, {0xfff0b0, 3});
+    Svg tower = halo(44, {0xffc070, 0.45}).at(0, -28) + sparkles({{0, -72}, 36, 30}, 14, 3.4, 5);
     for (int row = 0; row < 3; ++row) {
         for (int glass = 0; glass < 3 - row; ++glass) {
             tower += coupe.at(19 * (glass - (2 - row) / 2.0), -9.6 - (glassHeight - 1.4) * row);
@@ -89,7 +95,8 @@ Svg scenery(const Cabinet& cabinet) {
     return fill(wall, radial({{0, 0xf0284c}, {0.55, 0xa00828}, {1, 0x40020e}}, {0.56, 0.2}, 0.7)) +
            patterned(wall, Pattern::Scales, 20, ramps::gold.mid.faded(0.5)) +
            fan(190, 33, 180, ramps::gold, ruby).scaled(1.08, 0.62).at(cabinet.window().centre.x, -66) +
-           cabinet.onBothSides(niche) + tiles + fill(rectangle(floor), linear(ruby.dark.faded(0.7), ruby.dark.faded(0))) +
+           cabinet.onBothSides(niche) + tiles +
+           fill(rectangle(floor), linear(ruby.dark.faded(0.7), ruby.dark.faded(0))) +
            moulding(polyline({floor.at({0, 0}), floor.at({1, 0})}), 2.5) +
            cabinet.onBothSides(chandelier().at(x, -136) + champagneTower().at(x, 42)) +
            (halo(40, lamplight.faded(0.6)) + fan(30, 9, 170, ramps::gold, pearl)).at(-276, -105);
@@ -118,11 +125,13 @@ std::vector<Svg> faces(const BoardRules& rules) {
 
 BoardTheme rubyLoungeTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, cornerRadius);
-    BoardTheme theme{.palette = palette, .title = sign(), .scenery = scenery(cabinet), .faces = faces(board.rules)};
+    BoardTheme theme{
+        .palette = palette, .title = sign(), .scenery = scenery(cabinet), .faces = faces(board.rules)};
 
-    const Svg halfPost = stroke(polyline({{-4, 34}, {-4, 60}}) + polyline({{0, 28}, {0, 72}}) + polyline({{4, 34}, {4, 60}}),
-                                ramps::gold.mid, 0.9) +
-                         fan(17, 5, 64, ramps::gold, ruby).rotated(180).at(0, 7);
+    const Svg halfPost =
+        stroke(polyline({{-4, 34}, {-4, 60}}) + polyline({{0, 28}, {0, 72}}) + polyline({{4, 34}, {4, 60}}),
+               ramps::gold.mid, 0.9) +
+        fan(17, 5, 64, ramps::gold, ruby).rotated(180).at(0, 7);
     const Svg post = halfPost + halfPost.rotated(180) + enamel(starShape(2, 9, 6), ruby, 1);
     const Svg lozenge = bordered(starShape(2, 2.8, 4.4), brightMetal(), ramps::gold.outline(), 0.3);
     const Box& window = cabinet.window();
