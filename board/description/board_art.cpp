@@ -14,17 +14,13 @@ Layer interfaceBottom() {
     return {"assets/interface/interfaceBottomBackground.png", chromeLayout::bottomBackground};
 }
 
-PaylineArt fiveLineImagesAt(const std::vector<DesignPoint>& locations) {
+PaylineArt fiveLineImages() {
+    const std::vector<DesignPoint> locations{
+        eighths(0, -0.084), eighths(0, -1.2), eighths(0, 1.112), {0, 0}, {0, 0}};
     PaylineArt art;
     for (int line = 1; const DesignPoint location : locations) {
         art.images.push_back({fmt::format("assets/graphics/fiveline{}.png", line++), location});
     }
-    return art;
-}
-
-PaylineArt fiveLineImages() {
-    PaylineArt art =
-        fiveLineImagesAt({eighths(0, -0.084), eighths(0, -1.2), eighths(0, 1.112), {0, 0}, {0, 0}});
     art.plates = {{"assets/graphics/fivelineNumber1.png", eighths(-2.275, 0)},
                   {"assets/graphics/fivelineNumber2.png", eighths(3.36, 0)}};
     return art;

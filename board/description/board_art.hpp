@@ -48,8 +48,6 @@ struct PaylineArt {
     std::vector<int> yAdjustment; ///< `Strokes`: the steps by which each is lowered, to keep them apart.
 };
 
-/// The five line images at these places, without number plates.
-[[nodiscard]] PaylineArt fiveLineImagesAt(const std::vector<DesignPoint>& locations);
 /// The five line images and their number plates, placed for the usual three reels.
 [[nodiscard]] PaylineArt fiveLineImages();
 [[nodiscard]] PaylineArt nineLineStrokes();

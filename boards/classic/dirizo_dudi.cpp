@@ -59,18 +59,26 @@ Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
     }
 }
 
+/// The line images are drawn for the usual reels, so each moves with its middle cell. The numbers are part
+/// of this board's front.
+PaylineArt paylines() {
+    PaylineArt art{.images = fiveLineImages().images};
+    for (std::size_t line = 0; line < art.images.size(); ++line) {
+        const Cell middle = fiveLines.at(line).cell(2);
+        DesignPoint& location = art.images[line].location;
+        location = location + (reels.location(middle) - threeReelProperty.location(middle));
+    }
+    return art;
+}
+
 BoardArt art() {
-    const auto row = [](int number) { return DesignPoint{0, reels.location(Cell::inRow(1, number)).y}; };
-    // The diagonals are drawn for the usual reels, so they move with the middle cell.
-    constexpr Cell middle = Cell::inRow(2, 2);
-    const DesignPoint diagonal = reels.location(middle) - threeReelProperty.location(middle);
     return {
         .backImage = "assets/dirizoDudi/backgroundBack.png",
         .symbolSheet = "assets/dirizoDudi/slotGraphics.png",
         .layers = {{"assets/dirizoDudi/backgroundFront.png"},
                    interfaceBottom(),
                    {"assets/interface/winBetBackground.png", chromeLayout::betPlate}},
-        .paylines = fiveLineImagesAt({row(2), row(1), row(3), diagonal, diagonal}),
+        .paylines = paylines(),
     };
 }
 

@@ -79,7 +79,7 @@ TEST(DirizoDudi, RunsItsLastReelFastWithoutASoundAndPays) {
     EXPECT_EQ(55 + player.waitForSettlement(), 124) << "4130 ms";
     EXPECT_EQ(player.saved().totalAmount, 2350);
     EXPECT_THAT(player.log(), Contains("spin #1 total win: 400 total bet 50"));
-    EXPECT_NEAR(player.find("fiveline1.png")->y, player.sprite(Cell::inRow(1, 2)).y, 1e-9);
+    EXPECT_NEAR(player.find("fiveline1.png")->y, player.sprite(Cell::inRow(1, 2)).y, 0.5);
 }
 
 TEST(DirizoDudi, LowersTheMinimumBetThatTheBoardBeforeRaised) {

@@ -95,10 +95,10 @@ void makeSharedBoardLayers(Output& output) {
 
     const PaylineArt lines = fiveLineImages();
     for (int number = 1; const Layer& image : lines.images) {
-        saveLayer(output, image, lineImage(threeReelProperty, lines, number++));
+        saveLayer(output, image, lineImage(threeReelProperty, number++));
     }
-    saveLayer(output, lines.plates.front(), lineNumbers(threeReelProperty, lines, Side::Left));
-    saveLayer(output, lines.plates.back(), lineNumbers(threeReelProperty, lines, Side::Right));
+    saveLayer(output, lines.plates.front(), lineNumbers(threeReelProperty, Side::Left));
+    saveLayer(output, lines.plates.back(), lineNumbers(threeReelProperty, Side::Right));
 }
 
 } // namespace vellmoor::art

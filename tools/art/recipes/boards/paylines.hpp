@@ -9,10 +9,9 @@ namespace vellmoor::art {
 enum class Side { Left, Right };
 
 [[nodiscard]] Ramp lineRamp(int number);
-/// A glowing line from one side of the frame to the other.
-[[nodiscard]] Svg lineImage(const ReelProperty& reels, const PaylineArt& lines, int number);
+/// A glowing line across the window.
+[[nodiscard]] Svg lineImage(const ReelProperty& reels, int number);
 /// The lines' numbers, where they meet one side of the frame.
-[[nodiscard]] Svg lineNumbers(const ReelProperty& reels, const PaylineArt& lines, Side side,
-                              const Ramp& rim = ramps::gold);
+[[nodiscard]] Svg lineNumbers(const ReelProperty& reels, Side side, const Ramp& rim = ramps::gold);
 
 } // namespace vellmoor::art

@@ -138,8 +138,8 @@ BoardTheme rubyLoungeTheme(const BoardDescription& board) {
     theme.layers["backgroundBack"] = cabinet.drums({0x5e2a3a, 0x2c0e1a, 0x060103});
     theme.layers["backgroundFront"] =
         cabinet.wall(theme.scenery) + cabinet.shade() + cabinet.dividers(post) + cabinet.frame() +
-        lozenge.atEach(cabinet.lampPlaces(12)) + lineNumbers(board.reels, board.art.paylines, Side::Left) +
-        lineNumbers(board.reels, board.art.paylines, Side::Right) +
+        lozenge.atEach(cabinet.lampPlaces(12)) + lineNumbers(board.reels, Side::Left) +
+        lineNumbers(board.reels, Side::Right) +
         theme.title.at(window.centre.x, cabinet.header().centre.y + 2).shadowed(2);
     return theme;
 }
