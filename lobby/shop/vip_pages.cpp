@@ -56,8 +56,8 @@ SceneBuyAdVipInfo::SceneBuyAdVipInfo(Game& owner, StorePurchaseFlow& flow)
     const PackageRow package = row(game.bonus.calculateGetVipUpgradeBuyIndex());
     const int tier = game.bonus.getVipLevelIndex();
     const bool canUpgrade = game.bonus.checkVipUpgradeBuyIndex();
-    const auto orCoinShop = [this, canUpgrade](const Callback& action) -> Callback {
-        return canUpgrade ? action : [this] { game.chrome.openBuyCoinsPage(); };
+    const auto orCoinShop = [this, canUpgrade](auto action) {
+        return [this, canUpgrade, action] { canUpgrade ? action() : game.chrome.openBuyCoinsPage(); };
     };
 
     addImage("background");
