@@ -1,9 +1,11 @@
+#include "boards/quickfire/quickfire_boards.hpp"
 #include "core/server_image.hpp"
 #include "tools/art/kit/kit.hpp"
 #include "tools/art/recipes/boards/cabinet.hpp"
 #include "tools/art/recipes/boards/layer_files.hpp"
 #include "tools/art/recipes/boards/paylines.hpp"
 #include "tools/art/recipes/boards/paytable.hpp"
+#include "tools/art/recipes/boards/themes/quick_fire.hpp"
 #include "tools/art/recipes/recipes.hpp"
 
 #include <fmt/core.h>
@@ -90,8 +92,14 @@ void makeSharedBoardLayers(Output& output) {
     saveLayer(output, {"assets/graphics/background2.png"}, three.wall(night));
     saveLayer(output, {"assets/graphics/background4.png"}, three.glass());
     const Cabinet five(fiveReelProperty, fiveReels);
-    saveLayer(output, {"assets/graphics/background5.png"}, five.drums(ivory));
+    saveLayer(output, {"assets/graphics/background5.png"}, five.drums(midnight));
     saveLayer(output, {"assets/graphics/background6.png"}, five.wall(night));
+    const Layers jackpot = jackpotLights(five);
+    for (const Layer& layer : quickFireFreeGame().art.layers) {
+        if (jackpot.contains(layer.name)) {
+            saveLayer(output, layer, jackpot.at(layer.name));
+        }
+    }
 
     const PaylineArt lines = fiveLineImages();
     for (int number = 1; const Layer& image : lines.images) {

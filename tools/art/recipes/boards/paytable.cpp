@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -242,12 +243,13 @@ private:
         std::string ladder;
         for (int count = 1; const int pay : prize.table) {
             if (pay > 0) {
-                ladder += fmt::format("{}{}: {}×", ladder.empty() ? "" : "    ", count, pay);
+                ladder += fmt::format("{}{} = {}×", ladder.empty() ? "" : "    ", count, pay);
             }
             ++count;
         }
-        return {
-            {prize.face}, "SCATTER PRIZE", {"Counted anywhere on the reels; pays in total bets.", ladder}};
+        std::string heading = fmt::format("{} prize", prize.name);
+        std::ranges::transform(heading, heading.begin(), [](unsigned char c) { return std::toupper(c); });
+        return {{prize.face}, heading, {"This many, anywhere on the reels, pay the total bet:", ladder}};
     }
 
     [[nodiscard]] std::vector<Rule> specialRules() const {

@@ -19,6 +19,9 @@ constexpr std::array themes{
     ThemeEntry{"SceneBoardZevuZoziv", neonCityTheme},
     ThemeEntry{"SceneBoardDudAzavu", desertTombsTheme},
     ThemeEntry{"SceneBoardVavEravEzi", enchantedForestTheme},
+    ThemeEntry{"SceneBoardQuickFireFreeGame", dragonPeakTheme},
+    ThemeEntry{"SceneBoardQuickFirePlatinum", auroraTheme},
+    ThemeEntry{"SceneBoardQuickFireWheel", nightCarnivalTheme},
 };
 
 const ThemeEntry* entryOf(const BoardDescription& board) {

@@ -14,5 +14,8 @@ namespace vellmoor::art {
 [[nodiscard]] BoardTheme neonCityTheme(const BoardDescription& board);
 [[nodiscard]] BoardTheme desertTombsTheme(const BoardDescription& board);
 [[nodiscard]] BoardTheme enchantedForestTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme dragonPeakTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme auroraTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme nightCarnivalTheme(const BoardDescription& board);
 
 } // namespace vellmoor::art
