@@ -4,6 +4,7 @@
 #include "tools/art/kit/svg.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct BoardTheme {
     std::vector<Svg> faces;
     /// One for each layer that is the board's own.
     Layers layers;
+    /// Takes the place of face 1 on the icon, for a board that shares that face with others.
+    std::optional<Svg> mascot;
 
     /// A face as large as fits in the box.
     [[nodiscard]] Svg symbol(Face face, const Box& box) const { return faces.at(face - 1).fitted(box); }

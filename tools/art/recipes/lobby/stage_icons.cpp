@@ -84,7 +84,8 @@ Svg artwork(const BoardDescription& board, const BoardTheme& theme) {
     const Svg name = theme.title.fitted({134, 36}).rotated(-5).outlined(theme.palette.body.dark, 1.2);
     const Svg facts = caption(fmt::format("{} LINES", board.rules.paylineCount()),
                               {.size = 8, .tracking = 0.12}, theme.palette.trim.light);
-    return (reels(board.rules, theme) + theme.symbol(1, {heroPlace, 104, 78}) + name.at(0, -79) +
+    const Svg hero = theme.mascot.value_or(theme.faces.front()).fitted({heroPlace, 104, 78});
+    return (reels(board.rules, theme) + hero + name.at(0, -79) +
             headline(attraction(board), 14, 100, theme.palette.trim).at(0, 67) + facts.at(0, 80))
         .shadowed(1.5, 0.7);
 }

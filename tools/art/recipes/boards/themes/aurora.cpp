@@ -154,7 +154,12 @@ void addLights(Layers& layers, const Cabinet& cabinet) {
 BoardTheme auroraTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 4);
     const QuickFireTitle name(icyLetters(), "Platinum", platinum);
-    BoardTheme theme{.palette = palette, .title = name.stacked(), .scenery = scenery(), .faces = faces()};
+    BoardTheme theme{.palette = palette,
+                     .title = name.stacked(),
+                     .scenery = scenery(),
+                     .faces = faces(),
+                     .mascot =
+                         paired(drawing("ice/crystal", 62).rotated(20).at(42, 12)) + figure("ice/wolf", 100)};
 
     constexpr double panelWidth = 138;
     const Box outside = cabinet.outside();

@@ -170,7 +170,11 @@ void addLights(Layers& layers, const Cabinet& cabinet) {
 BoardTheme dragonPeakTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 5);
     const QuickFireTitle name(fieryLetters(), "Free Games", ramps::gold);
-    BoardTheme theme{.palette = palette, .title = name.stacked(), .scenery = scenery(), .faces = faces()};
+    BoardTheme theme{.palette = palette,
+                     .title = name.stacked(),
+                     .scenery = scenery(),
+                     .faces = faces(),
+                     .mascot = dragon(ramps::red, 100)};
 
     const Svg guardian = (flame(40).scaled(0.62, 2.1).rotated(88).at(24, 9).glowing(ember, 4) +
                           dragon(ramps::red, 98).mirrored())

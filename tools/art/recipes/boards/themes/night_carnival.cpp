@@ -163,7 +163,11 @@ void addLights(Layers& layers, const Cabinet& cabinet) {
 BoardTheme nightCarnivalTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 8);
     const QuickFireTitle name(signwriting(), "Wheel", ramps::gold);
-    BoardTheme theme{.palette = palette, .title = name.stacked(), .scenery = scenery(), .faces = faces()};
+    BoardTheme theme{.palette = palette,
+                     .title = name.stacked(),
+                     .scenery = scenery(),
+                     .faces = faces(),
+                     .mascot = wheelSymbol("").scaled(1.5) + figure("carnival/lion", 76).at(0, 14)};
 
     const Svg bigTop = (balloon(26, ramps::teal).rotated(14).at(52, -8) +
                         balloon(30, ramps::yellow).at(43, -12) + tent(96, ramps::red))
