@@ -59,7 +59,7 @@ Svg tile(const Svg& picture, const Ramp& ground, const Ramp& rim) {
 }
 
 Svg figure(const std::string& name, double size, const std::vector<Recolour>& colours) {
-    return drawing(name, size, colours).bevelled(size / 70, {0x100020, 0.35});
+    return drawing(name, size, colours).bevelled(0.6, {0x100020, 0.35});
 }
 
 Svg footWord(std::string_view word, const Ramp& ramp) {
