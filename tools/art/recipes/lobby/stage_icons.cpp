@@ -86,7 +86,7 @@ Svg artwork(const BoardDescription& board, const BoardTheme& theme) {
                               {.size = 8, .tracking = 0.12}, theme.palette.trim.light);
     const Svg hero = theme.mascot.value_or(theme.faces.front()).fitted({heroPlace, 104, 78});
     return (reels(board.rules, theme) + hero + name.at(0, -79) +
-            headline(attraction(board), 14, 100, theme.palette.trim).at(0, 67) + facts.at(0, 80))
+            headline(attraction(board), 14, 100).at(0, 67) + facts.at(0, 80))
         .shadowed(1.5, 0.7);
 }
 
