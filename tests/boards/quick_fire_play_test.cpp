@@ -195,7 +195,7 @@ TEST_P(QuickFireSeries, HammeringSpinAfterTheSeriesPaysEachOutcomeOnce) {
     rig(oneLine, 11);
     tap("Spin");
     playOutSeries();
-    EXPECT_FALSE(game().chrome.isButtonEnabled());
+    EXPECT_FALSE(stage().isIdle());
 
     // The first of these touches close the total, and the first that Spin takes starts one paid spin.
     while (saved().totalAmount == 10'600) {
