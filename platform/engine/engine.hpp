@@ -14,6 +14,8 @@ class Engine {
 
 public:
     Engine(Screen visible, Resources& pictures, AudioOutput& output, const Console& log);
+    /// Frees the display objects first, since one may own a `Scope`, which needs the scheduler to end.
+    ~Engine() { display_->removeChildren(); }
 
     const Screen screen;
     Resources& resources;
