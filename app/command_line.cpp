@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include "app/configured.hpp"
+#include "platform/sdl/system.hpp"
 
 namespace vellmoor {
 namespace {
@@ -50,6 +51,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& purpose,
 int CommandLine::run(int argc, char** argv, const std::function<void()>& program) {
     try {
         parse(argc, argv);
+        tuneHeap();
         program();
         return EXIT_SUCCESS;
     } catch (const CLI::Success& answered) {

@@ -1,7 +1,15 @@
 #include "benchmarks/player.hpp"
 
+#include <malloc.h>
+
 namespace vellmoor {
 namespace {
+
+/// Finer than the resident size, in which a leak would first fill what other benchmarks have freed.
+double heapKilobytes() {
+    const auto heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
 
 /// Lets auto spin play this many spins, and gives the fewest objects, timers, transitions and listeners
 /// that were alive at once during the last hundred.
@@ -29,11 +37,11 @@ double play(Player& player, int spins) {
 void autoSpin(benchmark::State& state) {
     Player player;
     const double liveBefore = play(player, 500);
-    const double memoryBefore = memoryMegabytes("VmRSS");
+    const double memoryBefore = heapKilobytes();
     for ([[maybe_unused]] auto iteration : state) {
         const Seconds start = player.now();
         state.counters["liveGrowth"] = play(player, 20'000) - liveBefore;
-        state.counters["megabytesGrowth"] = memoryMegabytes("VmRSS") - memoryBefore;
+        state.counters["kilobytesGrowth"] = heapKilobytes() - memoryBefore;
         state.counters["gameSeconds"] = {static_cast<double>(player.now() - start),
                                          benchmark::Counter::kIsRate};
     }

@@ -68,11 +68,6 @@ Millis processorTime() {
     return Millis{1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
 }
 
-double memoryMegabytes(const std::string& field) {
-    const std::string status = readFile("/proc/self/status");
-    return std::stod(status.substr(status.find(field + ':') + field.size() + 1)) / 1024;
-}
-
 benchmark::internal::Benchmark* addOnce(const std::string& name,
                                         const std::function<void(benchmark::State&)>& run) {
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns what it registers

@@ -24,8 +24,6 @@ public:
 
 /// The processor time that the process has used, on all its threads.
 [[nodiscard]] Millis processorTime();
-/// A figure of /proc/self/status, such as "VmRSS".
-[[nodiscard]] double memoryMegabytes(const std::string& field);
 
 /// Adds a benchmark that runs once and reports in milliseconds.
 benchmark::internal::Benchmark* addOnce(const std::string& name,

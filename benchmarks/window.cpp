@@ -4,6 +4,8 @@
 #include "platform/sdl/sound_card.hpp"
 #include "tests/support/virtual_display.hpp"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <thread>
 
@@ -12,18 +14,33 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
-/// Notes the steps in which it is drawn.
+/// Notes when the screen is drawn.
 class FrameCounter final : public DisplayObject {
 public:
     explicit FrameCounter(const FrameClock& clock) : clock_(clock) {}
 
     [[nodiscard]] double count() const { return static_cast<double>(drawn_.size()); }
-    void accept(DisplayVisitor& /*visitor*/) const override { drawn_.insert(clock_.frame()); }
+    /// The longest that a picture stood still; 33 ms when nothing ever stalls.
+    [[nodiscard]] Millis longestGap() const {
+        Millis longest{};
+        for (auto frame = std::next(drawn_.begin()); frame != drawn_.end(); ++frame) {
+            longest = std::max<Millis>(longest, frame->second - std::prev(frame)->second);
+        }
+        return longest;
+    }
+
+    void accept(DisplayVisitor& /*visitor*/) const override { drawn_[clock_.frame()] = RealClock::now(); }
 
 private:
     const FrameClock& clock_;
-    mutable std::set<std::int64_t> drawn_;
+    mutable std::map<std::int64_t, RealClock::time_point> drawn_;
 };
+
+double peakMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 void useDisplay(const VirtualDisplay& display) {
     for (const std::string& entry : display.setup().environment) {
@@ -65,8 +82,9 @@ void tour(benchmark::State& state, const std::vector<std::string>& names, Millis
         window.run(engine, renderer);
         const Millis elapsed = RealClock::now() - start;
         state.counters["framesPerSecond"] = frames.count() / (elapsed / 1s);
+        state.counters["longestGapMs"] = frames.longestGap().count();
         state.counters["percentOfACore"] = 100 * (processorTime() - busyBefore) / elapsed;
-        state.counters["peakMegabytes"] = memoryMegabytes("VmHWM");
+        state.counters["peakMegabytes"] = peakMegabytes();
     }
 }
 

@@ -5,6 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vellmoor {
 namespace {
 
@@ -25,6 +29,17 @@ std::filesystem::path programFolder() {
 
 std::filesystem::path userDataFolder() {
     return takeFolder(SDL_GetPrefPath("", "vellmoor"), "cannot make a data folder");
+}
+
+void tuneHeap() {
+#ifdef __GLIBC__
+    // By default each decoding thread hoards a heap of its own, and large blocks go back to the system at
+    // once; getting fresh pages again can take longer than the decoding.
+    constexpr int largestReusedBlock = 32 << 20;
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, largestReusedBlock);
+    ::mallopt(M_TRIM_THRESHOLD, 2 * largestReusedBlock);
+#endif
 }
 
 std::string platformName() {

@@ -11,6 +11,10 @@ namespace vellmoor {
 /// The game's own folder among the user's data; it is created if need be.
 [[nodiscard]] std::filesystem::path userDataFolder();
 
+/// Makes the heap reuse the large blocks that decoding an image needs for a moment. Call it before any
+/// thread starts.
+void tuneHeap();
+
 /// Such as "Linux" or "Android".
 [[nodiscard]] std::string platformName();
 
