@@ -59,34 +59,19 @@ BoardArt art() {
     return {
         .backImage = "assets/graphics/background1.png",
         .symbolSheet = own + "slotGraphics.png",
-        .layers = {{"assets/graphics/background2.png"},
-                   {own + "background5.png"},
-                   {own + "background6.png", eighths(0.55, -2.73)},
-                   {own + "background7.png", leftPlace},
-                   {own + "background8.png", rightPlace},
-                   interfaceBottom(),
-                   light("leftSmall", own + "lightleft1.png", leftPlace),
-                   light("leftBig", own + "lightleft2.png", leftPlace),
-                   light("rightSmall", own + "lightright1.png", rightPlace),
-                   light("rightBig", own + "lightright2.png", rightPlace),
-                   light("frameSmall", own + "lightframe1.png", framePlace),
-                   light("frameBig", own + "lightframe2.png", framePlace),
-                   light("frameBigRight", own + "lightframe3.png", lastReelPlace),
-                   light("frameSpecial", own + "lightframe4.png", framePlace),
-                   light("frameSpecialRight", own + "lightframe5.png", lastReelPlace)},
+        .layers = withFrameLights({{"assets/graphics/background2.png"},
+                                   {own + "background5.png"},
+                                   {own + "background6.png", eighths(0.55, -2.73)},
+                                   {own + "background7.png", leftPlace},
+                                   {own + "background8.png", rightPlace},
+                                   interfaceBottom(),
+                                   light("leftSmall", own + "lightleft1.png", leftPlace),
+                                   light("leftBig", own + "lightleft2.png", leftPlace),
+                                   light("rightSmall", own + "lightright1.png", rightPlace),
+                                   light("rightBig", own + "lightright2.png", rightPlace)},
+                                  {own + "lightframe1.png", own + "lightframe2.png", own + "lightframe3.png",
+                                   own + "lightframe4.png", own + "lightframe5.png"}),
         .paylines = fiveLineImages(),
-    };
-}
-
-BoardLightLoops lights() {
-    return {
-        .glowSmallWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0}, {{"frameSmall"}, 2}}},
-        .glowBigWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0},
-                                  {{"leftBig", "rightBig", "frameBig"}, 2}}},
-        .glowBonusWin = {.blinks = {{{"leftSmall", "rightSmall", "leftBig", "rightBig"}, 0},
-                                    {{"frameSpecial"}, 2}}},
-        .glowFastSpinWild = teaseLoop("frameBigRight"),
-        .glowFastSpinBonus = teaseLoop("frameSpecialRight"),
     };
 }
 
@@ -102,11 +87,10 @@ BoardDescription dirizoDudiWheel() {
                       .laterRescue = Small,
                       .ordinary = {{Medium, 30}, {Low, 170}, {Effect, 50}, {None, 750}}},
         .drawGrid = drawGrid,
-        .wheel = PrizeWheel{.sceneName = "SceneMiniWheel",
-                            .wheelNormalIndex = {2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20}},
+        .wheel = PrizeWheel{.sceneName = "SceneMiniWheel"},
         .spin = threeReelSpin({.additionalSpeedMultiplier = 1.5}),
         .art = art(),
-        .lights = lights(),
+        .lights = wheelBoardLights(),
     };
 }
 

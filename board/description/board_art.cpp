@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace vellmoor {
 
 Layer light(std::string name, std::string file, DesignPoint location, double restAlpha) {
@@ -12,6 +14,18 @@ Layer light(std::string name, std::string file, DesignPoint location, double res
 
 Layer interfaceBottom() {
     return {"assets/interface/interfaceBottomBackground.png", chromeLayout::bottomBackground};
+}
+
+std::vector<Layer> withFrameLights(std::vector<Layer> layers, const std::vector<std::string>& files) {
+    constexpr std::array frameLights{std::pair{"frameSmall", framePlace}, std::pair{"frameBig", framePlace},
+                                     std::pair{"frameBigRight", lastReelPlace},
+                                     std::pair{"frameSpecial", framePlace},
+                                     std::pair{"frameSpecialRight", lastReelPlace}};
+    for (std::size_t index = 0; const std::string& file : files) {
+        const auto& [name, place] = frameLights.at(index++);
+        layers.push_back(light(name, file, place));
+    }
+    return layers;
 }
 
 PaylineArt fiveLineImages() {

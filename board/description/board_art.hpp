@@ -34,6 +34,11 @@ inline constexpr DesignPoint framePlace = eighths(0.58, -0.01);
 inline constexpr DesignPoint lastReelPlace = eighths(2.25, -0.01);
 inline constexpr DesignPoint fiveReelFramePlace = eighths(0.56, 0.41);
 
+/// `layers` under the lights of a frame of three reels. `files` are those of "frameSmall", "frameBig" and
+/// "frameBigRight", and on a board with a feature then those of "frameSpecial" and "frameSpecialRight".
+[[nodiscard]] std::vector<Layer> withFrameLights(std::vector<Layer> layers,
+                                                 const std::vector<std::string>& files);
+
 /// How a board shows its winning lines.
 struct PaylineArt {
     enum class Style {

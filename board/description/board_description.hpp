@@ -18,10 +18,12 @@ namespace vellmoor {
 /// Builds a grid that shows a class of outcome. It is asked only for the classes that its board draws.
 using GridDraw = std::function<Grid(const BoardRules& rules, OutcomeClass outcome, Random& random)>;
 
-/// The wheel that a board's bonus symbols open. It pays its segment's value in line bets.
+/// The wheel that a board's bonus symbols open. It pays its segment's value in line bets. The defaults are
+/// those of the three-reel boards.
 struct PrizeWheel {
     std::string sceneName;
-    std::vector<int> wheelNormalIndex; ///< The segments, from 1, that it may stop on.
+    /// The segments, from 1, that it may stop on.
+    std::vector<int> wheelNormalIndex{2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20};
     WheelSegmentValues values = threeReelWheelValues;
 };
 

@@ -60,4 +60,17 @@ struct BoardLightLoops {
     LightLoop glowFastSpinBonus;
 };
 
+/// The loops of the three-reel boards that have a wheel.
+[[nodiscard]] inline BoardLightLoops wheelBoardLights() {
+    return {
+        .glowSmallWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0}, {{"frameSmall"}, 2}}},
+        .glowBigWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0},
+                                  {{"leftBig", "rightBig", "frameBig"}, 2}}},
+        .glowBonusWin = {.blinks = {{{"leftSmall", "rightSmall", "leftBig", "rightBig"}, 0},
+                                    {{"frameSpecial"}, 2}}},
+        .glowFastSpinWild = teaseLoop("frameBigRight"),
+        .glowFastSpinBonus = teaseLoop("frameSpecialRight"),
+    };
+}
+
 } // namespace vellmoor

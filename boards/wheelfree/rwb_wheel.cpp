@@ -68,37 +68,22 @@ BoardArt art() {
     return {
         .backImage = "assets/graphics/background1.png",
         .symbolSheet = own.at("spinObjectImage"),
-        .layers = {{"assets/graphics/background2.png"},
-                   {own.at("background1")},
-                   {"assets/graphics/background4.png"},
-                   {own.at("background3"), eighths(0.54, -0.47)},
-                   {own.at("background4"), framePlace},
-                   {own.at("background5"), eighths(0.55, -2.75)},
-                   interfaceBottom(),
-                   light("leftSmall", own.at("light1"), leftPlace),
-                   light("leftBig", own.at("light2"), leftPlace),
-                   light("left", own.at("light3"), leftPlace, idleAlpha),
-                   light("rightSmall", own.at("light4"), rightPlace),
-                   light("rightBig", own.at("light5"), rightPlace),
-                   light("right", own.at("light6"), rightPlace, idleAlpha),
-                   light("frameSmall", own.at("light7"), framePlace),
-                   light("frameBig", own.at("light8"), framePlace),
-                   light("frameBigRight", own.at("light9"), lastReelPlace),
-                   light("frameSpecial", own.at("light10"), framePlace),
-                   light("frameSpecialRight", own.at("light11"), lastReelPlace)},
+        .layers = withFrameLights(
+            {{"assets/graphics/background2.png"},
+             {own.at("background1")},
+             {"assets/graphics/background4.png"},
+             {own.at("background3"), eighths(0.54, -0.47)},
+             {own.at("background4"), framePlace},
+             {own.at("background5"), eighths(0.55, -2.75)},
+             interfaceBottom(),
+             light("leftSmall", own.at("light1"), leftPlace),
+             light("leftBig", own.at("light2"), leftPlace),
+             light("left", own.at("light3"), leftPlace, idleAlpha),
+             light("rightSmall", own.at("light4"), rightPlace),
+             light("rightBig", own.at("light5"), rightPlace),
+             light("right", own.at("light6"), rightPlace, idleAlpha)},
+            {own.at("light7"), own.at("light8"), own.at("light9"), own.at("light10"), own.at("light11")}),
         .paylines = fiveLineImages(),
-    };
-}
-
-BoardLightLoops lights() {
-    return {
-        .glowSmallWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0}, {{"frameSmall"}, 2}}},
-        .glowBigWin = {.blinks = {{{"leftSmall", "rightSmall"}, 0},
-                                  {{"leftBig", "rightBig", "frameBig"}, 2}}},
-        .glowBonusWin = {.blinks = {{{"leftSmall", "rightSmall", "leftBig", "rightBig"}, 0},
-                                    {{"frameSpecial"}, 2}}},
-        .glowFastSpinWild = teaseLoop("frameBigRight"),
-        .glowFastSpinBonus = teaseLoop("frameSpecialRight"),
     };
 }
 
@@ -118,10 +103,9 @@ BoardDescription rwbWheel() {
                                    {Effect, 50},
                                    {None, 650}}},
         .drawGrid = drawGrid,
-        .wheel = PrizeWheel{.sceneName = "SceneMiniRwbWheel",
-                            .wheelNormalIndex = {2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20}},
+        .wheel = PrizeWheel{.sceneName = "SceneMiniRwbWheel"},
         .art = art(),
-        .lights = lights(),
+        .lights = wheelBoardLights(),
     };
 }
 
