@@ -12,29 +12,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-/// What every grid of one class must keep to. Wins are at a bet of 50.
-struct Guarantee {
-    OutcomeClass outcome;
-    std::set<Face> faces;
-    int wilds;
-    Coins leastWin;
-    Coins mostWin;
-    double teaseShare = 0;
-};
-
-void expectGuarantees(const BoardDescription& board, const std::vector<Guarantee>& guarantees) {
-    for (const Guarantee& expected : guarantees) {
-        SCOPED_TRACE(toString(expected.outcome));
-        ClassSample sample = sampleClass(board, expected.outcome);
-        EXPECT_EQ(sample.faces, expected.faces);
-        EXPECT_THAT(sample.wildCounts, ElementsAre(expected.wilds));
-        EXPECT_EQ(*sample.wins.begin(), expected.leastWin);
-        EXPECT_LE(*sample.wins.rbegin(), expected.mostWin);
-        const bool isCertain = expected.teaseShare == 0 || expected.teaseShare == 1;
-        EXPECT_NEAR(sample.teases[Tease::Wild], expected.teaseShare * ClassSample::size, isCertain ? 0 : 300);
-    }
-}
-
 TEST(DirizoDudi, ScoresItsLines) {
     expectLines(dirizoDudi().rules, {
                                         {{1, 1, 1}, 1000, "xxx"},
@@ -62,11 +39,11 @@ TEST(DirizoDudi, DrawsItsClasses) {
     expectClassShares(board, Steering::DueLargeWin, {{High, 100}});
     expectClassShares(board, Steering::FirstLosingRun, {{High, 100}});
     expectClassShares(board, Steering::LaterLosingRun, {{Low, 100}});
-    expectGuarantees(board, {{High, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, 400, 4800, 0.25},
-                             {Medium, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 0, 3200},
-                             {Low, {2, 3, 4, 5, 6, 7, 8, 9}, 0, 0, 1600},
-                             {Effect, {1, 2, 3, 4, 5, 6, 7, 9}, 2, 0, 0, 1},
-                             {None, {2, 3, 4, 5, 6, 7, 9}, 0, 0, 0}});
+    expectGuarantees(board, {{High, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {2}, 400, 4800, 0.25},
+                             {Medium, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1}, 0, 3200},
+                             {Low, {2, 3, 4, 5, 6, 7, 8, 9}, {0}, 0, 1600},
+                             {Effect, {1, 2, 3, 4, 5, 6, 7, 9}, {2}, 0, 0, 1},
+                             {None, {2, 3, 4, 5, 6, 7, 9}, {0}, 0, 0}});
 }
 
 TEST(DirizoDudi, RunsItsLastReelFastWithoutASoundAndPays) {
@@ -118,11 +95,11 @@ TEST(ZevuZoziv, DrawsItsClasses) {
     expectClassShares(board, Steering::DueLargeWin, {{Medium, 100}});
     expectClassShares(board, Steering::FirstLosingRun, {{Medium, 100}});
     expectClassShares(board, Steering::LaterLosingRun, {{Small, 100}});
-    expectGuarantees(board, {{Medium, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 0, 3370},
-                             {Low, {2, 3, 4, 5, 6, 7, 8}, 0, 0, 1200},
-                             {Small, {2, 3, 4, 5, 6, 7, 8}, 0, 20, 60},
-                             {Effect, {1, 2, 3, 4, 5, 6, 8}, 2, 0, 0, 1},
-                             {None, {2, 3, 4, 5, 6, 8}, 0, 0, 0}});
+    expectGuarantees(board, {{Medium, {1, 2, 3, 4, 5, 6, 7, 8}, {1}, 0, 3370},
+                             {Low, {2, 3, 4, 5, 6, 7, 8}, {0}, 0, 1200},
+                             {Small, {2, 3, 4, 5, 6, 7, 8}, {0}, 20, 60},
+                             {Effect, {1, 2, 3, 4, 5, 6, 8}, {2}, 0, 0, 1},
+                             {None, {2, 3, 4, 5, 6, 8}, {0}, 0, 0}});
 
     const double topPaysOffTheTopRow = sampleClass(board, Medium).share([](const Grid& grid) {
         return grid.along({2, 2, 2}).containsAnyOf({2, 3}) || grid.along({3, 3, 3}).containsAnyOf({2, 3});
@@ -171,11 +148,11 @@ TEST(DudAzavu, DrawsItsClasses) {
     expectClassShares(board, Steering::DueLargeWin, {{Medium, 100}});
     expectClassShares(board, Steering::FirstLosingRun, {{Medium, 100}});
     expectClassShares(board, Steering::LaterLosingRun, {{Small, 100}});
-    expectGuarantees(board, {{Medium, {1, 4, 5, 6, 7}, 1, 500, 4000},
-                             {Low, {2, 3, 4, 5, 6, 7}, 0, 0, 1000},
-                             {Small, {2, 3, 4, 5, 6, 7}, 0, 20, 60},
-                             {Effect, {1, 2, 3, 4, 5, 7}, 2, 0, 0, 1},
-                             {None, {2, 3, 4, 5, 7}, 0, 0, 0}});
+    expectGuarantees(board, {{Medium, {1, 4, 5, 6, 7}, {1}, 500, 4000},
+                             {Low, {2, 3, 4, 5, 6, 7}, {0}, 0, 1000},
+                             {Small, {2, 3, 4, 5, 6, 7}, {0}, 20, 60},
+                             {Effect, {1, 2, 3, 4, 5, 7}, {2}, 0, 0, 1},
+                             {None, {2, 3, 4, 5, 7}, {0}, 0, 0}});
 }
 
 TEST(DudAzavu, RaisesItsDimSideLightsForABigWin) {
@@ -214,12 +191,12 @@ TEST(VavEravEzi, DrawsItsClasses) {
     expectClassShares(board, Steering::DueLargeWin, {{High, 100}});
     expectClassShares(board, Steering::FirstLosingRun, {{WildMedium, 100}});
     expectClassShares(board, Steering::LaterLosingRun, {{WildLow, 100}});
-    expectGuarantees(board, {{High, {2, 3, 4, 8, 9, 10}, 2, 400, 2460, 0.25},
-                             {Medium, {2, 3, 4, 9, 10}, 1, 200, 840},
-                             {Low, {5, 6, 7, 8, 9, 10}, 0, 0, 1600},
-                             {WildMedium, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 100, 320, 1},
-                             {WildLow, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 20, 150},
-                             {None, {5, 6, 7, 8, 9, 10}, 0, 0, 0}});
+    expectGuarantees(board, {{High, {2, 3, 4, 8, 9, 10}, {2}, 400, 2460, 0.25},
+                             {Medium, {2, 3, 4, 9, 10}, {1}, 200, 840},
+                             {Low, {5, 6, 7, 8, 9, 10}, {0}, 0, 1600},
+                             {WildMedium, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2}, 100, 320, 1},
+                             {WildLow, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1}, 20, 150},
+                             {None, {5, 6, 7, 8, 9, 10}, {0}, 0, 0}});
 }
 
 TEST(VavEravEzi, DimsTheBoardAndBouncesEachLinesOwnCells) {

@@ -60,6 +60,23 @@ ClassSample sampleClass(const BoardDescription& board, OutcomeClass outcome) {
     return sample;
 }
 
+void expectGuarantees(const BoardDescription& board, const std::vector<Guarantee>& guarantees) {
+    for (const Guarantee& expected : guarantees) {
+        SCOPED_TRACE(toString(expected.outcome));
+        ClassSample sample = sampleClass(board, expected.outcome);
+        EXPECT_EQ(sample.faces, expected.faces);
+        EXPECT_EQ(sample.wildCounts, expected.wildCounts);
+        EXPECT_EQ(*sample.wins.begin(), expected.leastWin);
+        EXPECT_LE(*sample.wins.rbegin(), expected.mostWin);
+        EXPECT_EQ(sample.triggers, expected.outcome == OutcomeClass::Bonus ? ClassSample::size : 0);
+        for (const auto& [tease, share] : {std::pair{Tease::Wild, expected.wildTeaseShare},
+                                           std::pair{Tease::Bonus, expected.bonusTeaseShare}}) {
+            const bool isCertain = share == 0 || share == 1;
+            EXPECT_NEAR(sample.teases[tease], share * ClassSample::size, isCertain ? 0 : 300);
+        }
+    }
+}
+
 void expectClassShares(const BoardDescription& board, Steering mood,
                        const std::map<OutcomeClass, double>& percent) {
     constexpr int spins = 100'000;

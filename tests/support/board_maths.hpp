@@ -43,6 +43,20 @@ struct ClassSample {
 
 [[nodiscard]] ClassSample sampleClass(const BoardDescription& board, OutcomeClass outcome);
 
+/// What every grid of one class must keep to. Wins are at a bet of 50.
+struct Guarantee {
+    OutcomeClass outcome = OutcomeClass::None;
+    std::set<Face> faces;
+    std::set<int> wildCounts;
+    Coins leastWin = 0;
+    Coins mostWin = 0;
+    double wildTeaseShare = 0;
+    double bonusTeaseShare = 0;
+};
+
+/// Also expects the `Bonus` class, and no other, to start the feature every time.
+void expectGuarantees(const BoardDescription& board, const std::vector<Guarantee>& guarantees);
+
 /// The mood of the steering before a spin.
 enum class Steering { Content, DueLargeWin, FirstLosingRun, LaterLosingRun };
 
