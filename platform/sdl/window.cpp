@@ -67,7 +67,11 @@ Rect letterbox(Size room, const Rect& viewable) {
 /// SDL's window, and the road of a canvas onto it.
 class Window::Display {
 public:
-    Display(const std::string& title, Size size, bool isFullscreen) : isFullscreen_(isFullscreen) {
+    Display(const std::string& title, Size size, bool isFullscreen) {
+        if (isFullscreen) {
+            // From the start, since a window manager resizes a window only later, and there may be none.
+            size = {static_cast<double>(video_.desktop.w), static_cast<double>(video_.desktop.h)};
+        }
         const bool copiesPlainly = video_.suitsPlainCopy();
         if (copiesPlainly) {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -94,13 +98,6 @@ public:
         int height = 0;
         SDL_GetWindowSize(window_.get(), &width, &height);
         return {static_cast<double>(width), static_cast<double>(height)};
-    }
-
-    /// A window manager takes a moment to make a window fill the screen.
-    [[nodiscard]] Size settledSize() const {
-        return isFullscreen_
-                   ? Size{static_cast<double>(video_.desktop.w), static_cast<double>(video_.desktop.h)}
-                   : size();
     }
 
     void show(const Engine& engine, Renderer& renderer) {
@@ -139,7 +136,6 @@ private:
     }
 
     Video video_;
-    bool isFullscreen_;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> output_;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> texture_;
@@ -152,7 +148,7 @@ Window::Window(const std::string& title, Size size, bool isFullscreen)
 Window::~Window() = default;
 
 Size Window::size() const {
-    return display_->settledSize();
+    return display_->size();
 }
 
 void Window::run(Engine& engine, Renderer& renderer) {

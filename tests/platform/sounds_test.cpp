@@ -1,9 +1,12 @@
+#include "platform/sdl/file_headers.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -81,6 +84,14 @@ TEST_F(Sounds, AreEvenlyLoudAndLeaveRoomForEachOther) {
             EXPECT_NEAR(loudness(sound), -20, 3.5) << name;
             EXPECT_LT(peak(sound), 0.5) << name;
         }
+    }
+}
+
+TEST_F(Sounds, AreAsLongAsTheirHeadersTellTheGame) {
+    for (const std::string name : {"wheelSpinSound", "freeSpinSound"}) {
+        std::ifstream file(VELLMOOR_SOURCE_DIR "/assets/sound/" + name + ".mp3", std::ios::binary);
+        const double decoded = 1000.0 * static_cast<double>(decode(name).size()) / sampleRate;
+        EXPECT_NEAR(readSoundLength(file).value_or(Millis{}).count(), decoded, 1) << name;
     }
 }
 
