@@ -21,7 +21,7 @@ ScenePrizeWheel::ScenePrizeWheel(Game& owner, const WheelDescription& descriptio
     : WheelOverlay(owner, description), stake_(params.stake.value_or(owner.gameSettings.totalBet)) {
     const int segment = drawSegment(params.wheelNormalIndex, game.random);
     prize_ = boardWheelPrize(description.values, segment, params.winMultiplier);
-    game.console.print("wheel spin result {}", description.values.of(segment));
+    segmentValue_ = description.values.of(segment);
     createWheel(segment);
 }
 
@@ -29,6 +29,11 @@ ScenePrizeWheel::~ScenePrizeWheel() {
     if (!isPaid_) {
         game.chrome.addScore(prize_);
     }
+}
+
+void ScenePrizeWheel::didShow() {
+    game.console.print("wheel spin result {}", segmentValue_);
+    WheelOverlay::didShow();
 }
 
 void ScenePrizeWheel::wheelStopped() {

@@ -13,6 +13,7 @@ public:
     /// Banks an unpaid prize when the game is closed under the wheel.
     ~ScenePrizeWheel() override;
 
+    void didShow() override;
     void willHide() override;
 
 private:
@@ -21,6 +22,7 @@ private:
     void addWin();
 
     Coins stake_;
+    Coins segmentValue_ = 0;
     Coins prize_ = 0;
     bool isPaid_ = false;
 };
