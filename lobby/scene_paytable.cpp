@@ -75,7 +75,10 @@ void ScenePaytable::createPages(const std::string& boardName) {
     const Scale scale{game.design.xScale, game.design.yScale * layout::pageHeightScale};
     pages_ = game.image.createImageMulti(
         view(), downloaded.empty() ? packagedPages(boardName) : downloaded,
-        {.directory = !downloaded.empty(), .location = layout::page, .scale = scale, .isVisible = false});
+        {.directory = !downloaded.empty(), .location = layout::page, .isVisible = false});
+    for (Image* page : pages_) {
+        UtilityImage::fitWidth(*page, GlobalVariable::boardBackgroundWidth, scale);
+    }
     if (!pages_.empty()) {
         pages_.front()->isVisible = true;
     }

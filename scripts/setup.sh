@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages of the given groups are missing.
-# Usage: scripts/setup.sh [game] [tests] [art] [lint] [fuzz]
+# Usage: scripts/setup.sh [game] [tests] [art] [lint] [fuzz] [docs]
 set -euo pipefail
 
 packages_of() {
@@ -22,8 +22,11 @@ packages_of() {
     fuzz)
         echo clang libclang-rt-dev
         ;;
+    docs)
+        echo imagemagick
+        ;;
     *)
-        echo "Unknown group '$1'; the groups are game, tests, art, lint and fuzz." >&2
+        echo "Unknown group '$1'; the groups are game, tests, art, lint, fuzz and docs." >&2
         return 2
         ;;
     esac

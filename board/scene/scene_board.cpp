@@ -16,6 +16,12 @@ void SceneBoard::willShow() {
     game.chrome.hideBonusObject();
     game.tempParameter.lastWin = 0;
     game.tempParameter.minBet = GlobalVariable::stage(board_.boardName).minBet;
+    // A celebration that a page has replaced never ran its close step, and no page resumes the board.
+    onFrame([this] {
+        if (!game.scenes.hasModalOverlay()) {
+            resumeTimers();
+        }
+    });
     game.sounds.play(boardSounds::openSound, boardSounds::soundChannel);
 }
 

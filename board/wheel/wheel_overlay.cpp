@@ -20,7 +20,7 @@ WheelOverlay::WheelOverlay(Game& owner, const WheelDescription& description)
 Image& WheelOverlay::createPicture(const std::string& file, double width, Scale unit) {
     Image& image =
         game.image.createImage(view(), {.file = file, .directory = file.find('/') == std::string::npos});
-    UtilityImage::setScale(image, unit * (width / image.size().width));
+    UtilityImage::fitWidth(image, width, unit);
     return image;
 }
 

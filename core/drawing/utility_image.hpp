@@ -65,6 +65,10 @@ public:
     // Existing objects
     static void alignObject(DisplayObject& object, Align align);
     static void setScale(DisplayObject& object, Scale scale);
+    /// Makes a picture `width` units of the scale `unit` wide, at whatever resolution it was drawn.
+    static void fitWidth(DisplayObject& object, double width, Scale unit) {
+        setScale(object, unit * (width / object.size().width));
+    }
     template <typename Coloured>
     static void setColor(Coloured& object, RgbaColor color) {
         object.color = color;

@@ -97,7 +97,6 @@ void TournamentPanel::showRunning() {
 void TournamentPanel::setRunning(bool isRunning) {
     running_->isVisible = isRunning;
     waiting_->isVisible = !isRunning;
-    countdown_->string = waitCountdown_->string = "";
     hideWinning();
 }
 

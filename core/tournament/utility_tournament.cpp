@@ -21,13 +21,13 @@ UtilityTournament::UtilityTournament(Scheduler& scheduler, const UtilityImage& k
 void UtilityTournament::checkTime() {
     const Seconds left = nextChangeTime_ - clock_.now();
     if (left > 0) {
-        panel_.showTimeLeft(left);
         updateTournament();
     } else if (isRunning()) {
         endTournament();
     } else {
         startTournament();
     }
+    panel_.showTimeLeft(nextChangeTime_ - clock_.now());
 }
 
 void UtilityTournament::checkTournament(Coins bet) {

@@ -35,15 +35,16 @@ SceneBuyAdWheel::SceneBuyAdWheel(Game& owner, StorePurchaseFlow& flow, const Ove
 
 void SceneBuyAdWheel::addScenery(const PackageRow& package) {
     const MenuWheelDescription& wheel = menuPayWheel();
-    game.image.createImage(view(), {.file = wheel.wheel.backgroundImage})
-        .onTouch([this, package](const TouchEvent& event) {
-            if (event.phase == TouchPhase::Began) {
-                game.console.print("pressed");
-            } else if (event.phase == TouchPhase::Ended) {
-                game.console.print("released");
-                buy(package);
-            }
-        });
+    Image& background = game.image.createImage(view(), {.file = wheel.wheel.backgroundImage});
+    UtilityImage::fitWidth(background, GlobalVariable::boardBackgroundWidth, game.design.fullScale());
+    background.onTouch([this, package](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) {
+            game.console.print("pressed");
+        } else if (event.phase == TouchPhase::Ended) {
+            game.console.print("released");
+            buy(package);
+        }
+    });
     addImage("effect/background3", {.location = menuWheelLayout::decorations, .alpha = faint});
     addImage("effect/background4", {.location = menuWheelLayout::decorations});
     for (const char* layer : {"effect/background2", "effect/background5"}) {

@@ -158,5 +158,17 @@ TEST_F(SettlementTest, PlayGoesOnAfterACoinShowerHasReplacedTheWheel) {
     EXPECT_THAT(buttons(), testing::IsSupersetOf({"Spin", "PlusBet", "Option"}));
 }
 
+TEST_F(SettlementTest, PlayGoesOnAfterAnOfferHasReplacedTheWheel) {
+    rig(windows::wheel);
+    spin();
+    ASSERT_TRUE(waitForOverlay("SceneMiniWheel"));
+
+    showOverlay("SceneBuyAd");
+    wait(5s);
+    EXPECT_FALSE(stage().isIdle());
+    tap("Back");
+    EXPECT_TRUE(waitUntilIdle());
+}
+
 } // namespace
 } // namespace vellmoor

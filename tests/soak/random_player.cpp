@@ -185,6 +185,9 @@ void RandomPlayer::comeToRest() {
         restful = isAtRest() ? restful + 1 : 0;
     }
     checkChrome();
+    if (!player_.missing().empty()) {
+        throw std::runtime_error(fmt::format("missing: {}", fmt::join(player_.missing(), " ")));
+    }
     if (player_.saved().totalAmount != player_.settings().totalAmount) {
         throw std::runtime_error("the balance is not saved");
     }

@@ -72,7 +72,7 @@ void makeBoard(Output& output, const BoardDescription& board) {
         }
     }
     for (int page = 1; const Svg& drawing : paytablePages(board, theme)) {
-        output.image(pathOf(paytableFile(board, page++)), Canvas::design(screenBox, 1), drawing);
+        output.image(pathOf(paytableFile(board, page++)), Canvas::screen(), drawing);
     }
 }
 
