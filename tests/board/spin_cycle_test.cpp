@@ -238,7 +238,7 @@ TEST_F(SpinCycleTest, ALongPressWithoutCreditOpensTheOutOfCreditPageOnce) {
 }
 
 TEST_F(SpinCycleTest, LeavingEndsAllThatTheBoardStartedAndTheNextVisitStartsAfresh) {
-    const std::size_t listeners = game().engine.scheduler.pending().listeners;
+    const std::size_t listeners = game().engine.scheduler.pending().listeners - 1; // Less the board's own.
     rig(windows::twoBets, 2);
     startAutoSpin();
     waitForSettlement();
