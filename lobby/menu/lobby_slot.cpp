@@ -63,6 +63,9 @@ void LobbySlot::createDownloadBar(Group& badgeLayer) {
 
 void LobbySlot::show(const StageRecord& stage) {
     stage_ = &stage;
+    if (game_.gameSettings.boards.try_emplace(std::string(stage.name)).second) {
+        game_.record.save();
+    }
     const StageIcon& icon = StageIcon::of(stage.name);
     ImageProperty property{.file = icon.cardFile(), .location = place_, .scale = cardScale(game_.design)};
     game_.image.createImage(icon_, property).onTouch([this](const TouchEvent& event) {

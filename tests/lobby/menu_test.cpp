@@ -137,6 +137,8 @@ TEST(StageLocks, ALockedStageIgnoresTapsUntilTheLevelOrItsRecordOpensIt) {
     EXPECT_TRUE(player.shows("lock.png") && player.shows("playnow.png") &&
                 player.shows("playnowDownload.png"));
 
+    EXPECT_EQ(player.saved().boards, player.settings().boards)
+        << "the records of the boards on show are saved";
     player.settings().boards["SceneBoardQuickFireWheel"].unlock = true;
     player.step();
     EXPECT_FALSE(player.shows("lock.png"));
