@@ -166,9 +166,12 @@ public:
         }
     }
 
-    template <typename Value>
-    void operator()(const std::string& key, const Value& member, Range = {}) {
-        object_[key] = member;
+    void operator()(const std::string& key, bool member) { object_[key] = member; }
+
+    /// A number that has grown past its range is stored at the limit, or the next launch would reset it.
+    template <typename Number>
+    void operator()(const std::string& key, Number member, Range range) {
+        object_[key] = std::min(member, static_cast<Number>(range.high));
     }
 
     void optional(const std::string& key, const std::set<std::string>& member) {

@@ -85,6 +85,14 @@ TEST_F(Record, LargeAmountsFractionsAndUnknownKeysSurviveExactly) {
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
+TEST_F(Record, ABalanceThatOutgrowsItsRangeIsNotResetAtTheNextLaunch) {
+    storeWith({{"totalAmount", 1'000'000'000'000'000'000}});
+    PlayerRecord record(storage, now, console);
+    record->totalAmount += 5000;
+    record.save();
+    EXPECT_EQ(launch().totalAmount, 1'000'000'000'000'000'000);
+}
+
 TEST_F(Record, AnUnusableFieldIsRepairedAloneAfterACopyIsKept) {
     struct Case {
         const char* field;
