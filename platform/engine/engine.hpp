@@ -10,8 +10,6 @@ namespace vellmoor {
 /// The 2D engine: a display tree, touches, time, scenes and audio channels. It does no I/O of its own;
 /// a window or a test feeds it steps and touches, and draws `display()` when it likes.
 class Engine {
-    std::shared_ptr<Group> display_ = std::make_shared<Group>();
-
 public:
     Engine(Screen visible, Resources& pictures, AudioOutput& output, const Console& log);
     /// Frees the display objects first, since one may own a `Scope`, which needs the scheduler to end.
@@ -23,6 +21,12 @@ public:
     FrameClock clock;
     Scheduler scheduler{clock};
     Audio audio;
+
+private:
+    /// After the scheduler, since a display object may own a `Scope`.
+    std::shared_ptr<Group> display_ = std::make_shared<Group>();
+
+public:
     /// The game's display root. The scenes are its lowest child, so whatever is added draws over them.
     Group& root = display_->add<Group>();
     /// Above everything: alerts and other things that a phone's system would draw.
