@@ -49,11 +49,27 @@ TEST_F(Commands, AnAnswerCarriesTheLinesSinceTheLastOne) {
 TEST_F(Commands, AFaultyCommandIsAnErrorThatChangesNothing) {
     send("state");
     const Json before = send("state");
-    for (const char* line :
-         {"", "dance", "wait", "wait soon", "wait -1", "wait 1e300", "tap", "tap Nothing", "tap 400,0",
-          "tap Button.png", "release", "slide 0,0", "alert 1", "goto Nowhere", "overlay Nowhere",
-          "overlay SceneEmpty {", "overlay SceneEmpty {\"megaWinTotal\": \"x\"}", "shot /proc/none/a.png",
-          "tap \xff"}) {
+    for (const char* line : {"",
+                             "dance",
+                             "wait",
+                             "wait soon",
+                             "wait -1",
+                             "wait 1e300",
+                             "tap",
+                             "tap Nothing",
+                             "tap 400,0",
+                             "tap Button.png",
+                             "release",
+                             "press 0,0 1.5",
+                             "overlay SceneEmpty {\"winMultiplier\": 9e18}",
+                             "slide 0,0",
+                             "alert 1",
+                             "goto Nowhere",
+                             "overlay Nowhere",
+                             "overlay SceneEmpty {",
+                             "overlay SceneEmpty {\"megaWinTotal\": \"x\"}",
+                             "shot /proc/none/a.png",
+                             "tap \xff"}) {
         const Json answer = send(line);
         EXPECT_EQ(answer.at("ok"), false) << line;
         EXPECT_NE(answer.at("error"), "") << line;

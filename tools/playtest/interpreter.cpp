@@ -18,6 +18,8 @@ using Json = nlohmann::json;
 
 /// Keeps frame counts and clocks far from overflowing.
 constexpr double greatestNumber = 1e12;
+/// Above any win, and low enough that a wheel's multiple of it fits in `Coins`.
+constexpr double greatestParam = 1e14;
 
 /// The words after a command's name. Asking for one that is missing or malformed throws.
 class Arguments {
@@ -42,7 +44,14 @@ public:
         return number;
     }
 
-    int ordinal() { return static_cast<int>(number(1, 99)); }
+    int ordinal() {
+        const double value = number(1, 99);
+        if (value != std::floor(value)) {
+            throw std::runtime_error(fmt::format("'{}' is no whole number", value));
+        }
+        return static_cast<int>(value);
+    }
+
     TouchId finger() { return isAtEnd() ? 1 : ordinal(); }
 
     /// All that is left, which may hold spaces.
@@ -69,6 +78,11 @@ void openOverlay(Playtest& playtest, Arguments& arguments) {
     const Json params = arguments.isAtEnd() ? Json::object() : JsonStore::parse(arguments.rest());
     if (!params.is_object()) {
         throw std::runtime_error("the params are no JSON object");
+    }
+    for (const Json& value : params.flatten()) {
+        if (value.is_number() && std::abs(value.get<double>()) > greatestParam) {
+            throw std::runtime_error(fmt::format("{} is too large for a param", value.dump()));
+        }
     }
     playtest.showOverlay(name, params.get<OverlayParams>());
 }

@@ -7,6 +7,8 @@
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): `run` catches what can be thrown
     using namespace vellmoor;
 
+    constexpr Seconds latestStart = 1'000'000'000'000;
+
     LaunchOptions options;
     std::uint64_t seed = 1;
     Seconds now = SystemClock().now();
@@ -15,8 +17,9 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): `run` ca
                             options);
     commandLine.get_option("--data-dir")->required();
     commandLine.add_option("--seed", seed, "Seed of the random draws (1)");
-    commandLine.add_option("--now", now,
-                           "The wall clock at the start, in seconds since 1970 (the real time)");
+    commandLine
+        .add_option("--now", now, "The wall clock at the start, in seconds since 1970 (the real time)")
+        ->check(CLI::Range(Seconds{0}, latestStart));
     commandLine.add_option("--platform", platformName, "Android selects the Google Play store");
     commandLine.footer(Interpreter::help());
 
