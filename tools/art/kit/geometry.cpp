@@ -54,6 +54,10 @@ Point polar(double radius, double degrees) {
     return {radius * std::sin(angle), -radius * std::cos(angle)};
 }
 
+double bearing(Point offset) {
+    return std::atan2(offset.x, -offset.y) * 180 / std::numbers::pi;
+}
+
 Point bent(Point point, double radius) {
     return polar(radius - point.y, point.x / radius * 180 / std::numbers::pi) + Point{0, radius};
 }

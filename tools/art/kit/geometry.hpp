@@ -59,6 +59,8 @@ inline constexpr Box screenBox{640, 360};
 
 /// The point `radius` from the origin. Angles throughout the kit are degrees clockwise from straight up.
 [[nodiscard]] Point polar(double radius, double degrees);
+/// The angle at which an offset points.
+[[nodiscard]] double bearing(Point offset);
 /// Where a point goes when the x axis is bent over a circle of this radius, whose top is the origin.
 [[nodiscard]] Point bent(Point point, double radius);
 

@@ -162,4 +162,31 @@ Svg jewel(double size, const Ramp& ramp, int sides) {
     return stone.scaled(size / 100);
 }
 
+Svg facets(const std::vector<Point>& outline, double depth, const Ramp& ramp, double glint) {
+    const std::size_t count = outline.size();
+    const auto facing = [&](std::size_t side) {
+        return bearing(outline[(side + 1) % count] - outline[side % count]) - 90;
+    };
+    std::vector<Point> table;
+    for (std::size_t corner = 0; corner < count; ++corner) {
+        const Point mitre = polar(1, facing(corner + count - 1)) + polar(1, facing(corner));
+        table.push_back(outline[corner] - mitre * (2 * depth / (mitre.x * mitre.x + mitre.y * mitre.y)));
+    }
+    const Paint polish = linear({{0, ramp.light},
+                                 {0.48, ramp.mid.mixed(ramp.light, 0.3)},
+                                 {0.5, ramp.mid},
+                                 {1, ramp.mid.mixed(ramp.light, 0.35)}});
+    Svg stone = fill(polygon(outline), polish.along({0.1, 0}, {0.9, 1}));
+    for (std::size_t side = 0; side < count; ++side) {
+        const std::size_t next = (side + 1) % count;
+        const Colour colour = facetColour(ramp, facing(side));
+        const Shape facet = polygon({outline[side], outline[next], table[next], table[side]});
+        stone += fill(facet, colour) +
+                 fill(polygon({table[side], (outline[side] + outline[next]) * 0.5, table[next]}),
+                      colour.mixed(ramp.light, 0.6 * glint)) +
+                 stroke(facet, white.faded(glint), 0.06 * depth);
+    }
+    return stone;
+}
+
 } // namespace vellmoor::art

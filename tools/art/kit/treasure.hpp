@@ -27,5 +27,9 @@ namespace vellmoor::art {
 [[nodiscard]] Svg gem(double size, const Ramp& ramp);
 /// A stone with `sides` facets, seen from above.
 [[nodiscard]] Svg jewel(double size, const Ramp& ramp, int sides = 8);
+/// Any outline, given clockwise, cut as a stone: a ring of facets `depth` wide around a flat table. `glint`
+/// is the opacity of its edges.
+[[nodiscard]] Svg facets(const std::vector<Point>& outline, double depth, const Ramp& ramp,
+                         double glint = 0.55);
 
 } // namespace vellmoor::art

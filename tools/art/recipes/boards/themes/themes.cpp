@@ -22,6 +22,9 @@ constexpr std::array themes{
     ThemeEntry{"SceneBoardQuickFireFreeGame", dragonPeakTheme},
     ThemeEntry{"SceneBoardQuickFirePlatinum", auroraTheme},
     ThemeEntry{"SceneBoardQuickFireWheel", nightCarnivalTheme},
+    ThemeEntry{"SceneBoardRWBWheel", harbourTheme},
+    ThemeEntry{"SceneBoardTripleGemsFreeGame", gemMineTheme},
+    ThemeEntry{"SceneBoardTripleRWBFreeGame", fireworksTheme},
 };
 
 const ThemeEntry* entryOf(const BoardDescription& board) {

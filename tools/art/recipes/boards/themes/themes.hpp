@@ -17,5 +17,8 @@ namespace vellmoor::art {
 [[nodiscard]] BoardTheme dragonPeakTheme(const BoardDescription& board);
 [[nodiscard]] BoardTheme auroraTheme(const BoardDescription& board);
 [[nodiscard]] BoardTheme nightCarnivalTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme harbourTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme gemMineTheme(const BoardDescription& board);
+[[nodiscard]] BoardTheme fireworksTheme(const BoardDescription& board);
 
 } // namespace vellmoor::art
