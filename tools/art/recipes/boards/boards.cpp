@@ -1,3 +1,4 @@
+#include "boards/catalog.hpp"
 #include "boards/quickfire/quickfire_boards.hpp"
 #include "core/server_image.hpp"
 #include "tools/art/kit/kit.hpp"
@@ -79,8 +80,8 @@ void makeBoard(Output& output, const BoardDescription& board) {
 } // namespace
 
 void makeBoards(Output& output) {
-    for (const BoardDescription* board : themedBoards()) {
-        makeBoard(output, *board);
+    for (const BoardDescription& board : allBoards()) {
+        makeBoard(output, board);
     }
 }
 

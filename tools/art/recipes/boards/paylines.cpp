@@ -21,8 +21,9 @@ std::vector<Point> course(const ReelProperty& reels, int number, double overhang
 } // namespace
 
 Ramp lineRamp(int number) {
-    constexpr std::array hues{ramps::red,     ramps::yellow, ramps::green,  ramps::teal,
-                              ramps::magenta, ramps::blue,   ramps::orange, ramps::violet};
+    // In the order of the colours in which the game draws its lines.
+    constexpr std::array hues{ramps::red,    ramps::yellow, ramps::green, ramps::teal, ramps::magenta,
+                              ramps::orange, ramps::violet, ramps::blue,  ramps::pink};
     return hues.at((number - 1) % hues.size());
 }
 

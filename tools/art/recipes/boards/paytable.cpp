@@ -60,7 +60,7 @@ public:
 
     [[nodiscard]] Svg linePays() const {
         const std::vector<PaytableEntry> rows = entries(false);
-        Svg cards = entryCards(rows, contentBox, 3);
+        Svg cards = entryCards(rows, contentBox, rows.size() > 6 ? 3 : 2);
         const int runRows = static_cast<int>(rules_.payoffTable.size());
         for (int index = 0; const Box& box : cardGrid(contentBox, runRows, 5)) {
             cards += runCard(rules_.payoffTable[index++], box);

@@ -40,9 +40,7 @@ struct BoardTheme {
     [[nodiscard]] Svg symbol(Face face, const Box& box) const { return faces.at(face - 1).fitted(box); }
 };
 
-/// The boards that have a theme.
-[[nodiscard]] std::vector<const BoardDescription*> themedBoards();
-/// Throws for a board without one.
+/// Throws for a board that has no theme.
 [[nodiscard]] BoardTheme themeOf(const BoardDescription& board);
 
 } // namespace vellmoor::art

@@ -1,3 +1,4 @@
+#include "boards/catalog.hpp"
 #include "lobby/menu/stage_icon.hpp"
 #include "tools/art/recipes/boards/theme.hpp"
 #include "tools/art/recipes/lobby/card.hpp"
@@ -103,9 +104,9 @@ Svg lamps(const Palette& palette, int set, int setCount) {
 } // namespace
 
 void makeStageIcons(Output& output) {
-    for (const BoardDescription* board : themedBoards()) {
-        const StageIcon& icon = StageIcon::of(board->boardName);
-        const BoardTheme theme = themeOf(*board);
+    for (const BoardDescription& board : allBoards()) {
+        const StageIcon& icon = StageIcon::of(board.boardName);
+        const BoardTheme theme = themeOf(board);
         output.image(icon.cardFile(), cardCanvas(), card(theme));
         output.image(icon.layerFile(StageIcon::glowLayer), cardCanvas(), glow(theme.palette));
         const int setCount = static_cast<int>(icon.lampLights.size());
@@ -113,7 +114,7 @@ void makeStageIcons(Output& output) {
             output.image(icon.layerFile(StageIcon::firstLampLayer + set), cardCanvas(),
                          lamps(theme.palette, set, setCount));
         }
-        output.image(icon.layerFile(icon.iconImageTotal()), cardCanvas(), artwork(*board, theme));
+        output.image(icon.layerFile(icon.iconImageTotal()), cardCanvas(), artwork(board, theme));
     }
 }
 

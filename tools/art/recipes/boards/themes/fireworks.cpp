@@ -185,10 +185,9 @@ BoardTheme fireworksTheme(const BoardDescription& board) {
         (paired(rocket(42, ramps::red).rotated(-38).at(-136, 1)) + theme.title.glowing(ramps::blue.mid, 4))
             .at(cabinet.header().centre);
     for (const Shell& shell : shells) {
-        const Svg flash =
-            halo(1.5 * shell.radius, shell.ramp.mid) + burst(shell.radius, Ramp::of(shell.ramp.light), 1) +
-            sparkle(0.2 * shell.radius, shell.ramp.light).atEach(pointsOnCircle(1.05 * shell.radius, 9)) +
-            sparkle(0.8 * shell.radius, shell.ramp.light);
+        const Svg flash = halo(1.5 * shell.radius, shell.ramp.mid) +
+                          burst(shell.radius, Ramp::of(shell.ramp.light), 1) +
+                          sparkle(0.8 * shell.radius, shell.ramp.light);
         cabinet.addSideLights(theme.layers, shell.light, flash.at(shell.place));
     }
     cabinet.addSideLights(theme.layers, "", launches());

@@ -35,12 +35,12 @@ Svg rope(const std::vector<Point>& course, double width) {
     return all;
 }
 
-Svg lifebuoy(double radius) {
+Svg lifebuoy(double radius, Colour bands = ramps::red.mid) {
     const double inner = 0.56 * radius;
     const Shape ring = circle(radius).withHole(circle(inner));
     Svg buoy = fill(ring, white);
     for (int quarter = 0; quarter < 4; ++quarter) {
-        buoy += fill(sector(inner, radius, 90 * quarter + 22, 90 * quarter + 68), ramps::red.mid);
+        buoy += fill(sector(inner, radius, 90 * quarter + 22, 90 * quarter + 68), bands);
     }
     const Colour shade = ramps::navy.mid;
     const Paint round = radial(
@@ -125,7 +125,7 @@ Svg helm() {
 }
 
 Svg nameBoard(const Ramp& ramp) {
-    return bar(ramp) + paired((fill(circle(5), sphere(ramps::navy)) + lifebuoy(7.8)).at(34, 0));
+    return bar(ramp) + paired((fill(circle(5), sphere(ramps::gold)) + lifebuoy(7.8, ramp.mid)).at(34, 0));
 }
 
 std::vector<Svg> faces() {
@@ -143,7 +143,7 @@ std::vector<Svg> faces() {
         stacked(nameBoard(ramps::red), 3),
         stacked(nameBoard({white, white, 0x6c84c8}), 2),
         nameBoard(ramps::blue),
-        wild(paired(surf.scaled(0.8).at(11, 2)) + fill(circle(20), sphere(ramps::blue)) + lifebuoy(30) +
+        wild(paired(surf.scaled(0.95).at(11, 0)) + fill(circle(20), sphere(ramps::blue)) + lifebuoy(30) +
                  compassRose(21),
              1, ramps::blue),
         helm()};
@@ -181,10 +181,12 @@ Svg starsAt(const std::vector<Point>& places) {
 void addSideLights(Layers& layers) {
     const Svg beam = fill(polygon({{0, -3}, {62, -17}, {62, 17}, {0, 3}}),
                           linear(lamplight, lamplight.faded(0)).along({0.2, 0}, {1, 0}));
+    const Svg litWindow =
+        halo(12, 0xffe45c).at(0, -8) + fill(path("M-3-4.5V-10Q-3-13 0-13T3-10V-4.5Z"), 0xffe45c);
     layers["left"] =
         (beam.mirrored().scaled(0.6, 0.8) + beam.scaled(0.6, 0.8) + halo(24, lamplight)).at(lighthouseLamp);
     layers["leftSmall"] = (rays(58, 12, 0xffe45c) + halo(36, 0xffe45c) + sparkle(24)).at(lighthouseLamp) +
-                          sparkle(8).atEach({lighthousePlace + Point{0, -8}, lighthousePlace + Point{0, 30}});
+                          litWindow.atEach({lighthousePlace, lighthousePlace + Point{0, 38}});
     layers["leftBig"] = starsAt({{-223, -42}, {-178, -28}, {-223, -4}, {-177, 10}, {-224, 34}, {-177, 48}});
     layers["right"] = halo(16, lamplight).at(yachtLamp);
     const Svg lamp = bulb(2, 0xffd84a);

@@ -1,7 +1,5 @@
 #include "tools/art/recipes/boards/themes/themes.hpp"
 
-#include "boards/catalog.hpp"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -27,26 +25,11 @@ constexpr std::array themes{
     ThemeEntry{"SceneBoardTripleRWBFreeGame", fireworksTheme},
 };
 
-const ThemeEntry* entryOf(const BoardDescription& board) {
-    const auto* found = std::ranges::find(themes, board.boardName, &ThemeEntry::boardName);
-    return found == themes.end() ? nullptr : found;
-}
-
 } // namespace
 
-std::vector<const BoardDescription*> themedBoards() {
-    std::vector<const BoardDescription*> boards;
-    for (const BoardDescription& board : allBoards()) {
-        if (entryOf(board) != nullptr) {
-            boards.push_back(&board);
-        }
-    }
-    return boards;
-}
-
 BoardTheme themeOf(const BoardDescription& board) {
-    const ThemeEntry* entry = entryOf(board);
-    if (entry == nullptr) {
+    const auto* entry = std::ranges::find(themes, board.boardName, &ThemeEntry::boardName);
+    if (entry == themes.end()) {
         throw std::runtime_error(board.boardName + " has no theme");
     }
     return entry->draw(board);
