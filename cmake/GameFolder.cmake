@@ -19,3 +19,9 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
 endif()
 install(TARGETS vellmoor DESTINATION .)
 install(DIRECTORY assets stage-art ${PROJECT_BINARY_DIR}/fonts DESTINATION . MESSAGE_NEVER)
+
+# The fonts' licences must travel with them.
+install(FILES NOTICE.md DESTINATION .)
+foreach(package fonts-roboto-unhinted fonts-bebas-neue)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION fonts RENAME ${package}.txt OPTIONAL)
+endforeach()
