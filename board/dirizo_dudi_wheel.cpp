@@ -33,26 +33,8 @@ BoardRules rules() {
     };
 }
 
-Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case Bonus:
-        return draw.fillReelSymbols(Aligned, normalIndex).placeBonus().grid();
-    case High:
-        return draw.fillReelSymbols(Aligned, withoutTopPay).placeHigh(wilds).grid();
-    case Medium:
-        return draw.fillReelSymbols(Aligned, withoutTopPay).placeMedium(wilds).grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case Small:
-        return draw.fillReelSymbols(Broken, withoutCherry).placeSmall().grid();
-    case Effect:
-        return draw.fillReelSymbols(NearMiss, withoutCherry).placeWildOrBonusNearMiss(wilds).grid();
-    default:
-        return draw.fillReelSymbols(Broken, withoutCherry).grid();
-    }
-}
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = withoutTopPay, .win = normalIndex, .other = withoutCherry, .wilds = wilds};
 
 BoardArt art() {
     const std::string own = "assets/dirizoDudiWheel/";
@@ -86,7 +68,7 @@ BoardDescription dirizoDudiWheel() {
                       .firstRescue = High,
                       .laterRescue = Small,
                       .ordinary = {{Medium, 30}, {Low, 170}, {Effect, 50}, {None, 750}}},
-        .drawGrid = drawGrid,
+        .drawGrid = usualDraw,
         .wheel = PrizeWheel{.sceneName = "SceneMiniWheel"},
         .spin = threeReelSpin({.additionalSpeedMultiplier = 1.5}),
         .art = art(),

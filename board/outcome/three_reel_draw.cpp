@@ -86,8 +86,8 @@ ThreeReelDraw& ThreeReelDraw::placeNearMiss(const ReelFaces& faces) {
     return *this;
 }
 
-ThreeReelDraw& ThreeReelDraw::placeWildOrBonusNearMiss(const Faces& wilds) {
-    return placeNearMiss(tossCoin(random_) ? wilds : Faces{rules_.bonusIndex});
+ThreeReelDraw& ThreeReelDraw::placeWildOrBonusNearMiss(const ReelFaces& wilds) {
+    return placeNearMiss(tossCoin(random_) ? wilds : ReelFaces(Faces{rules_.bonusIndex}));
 }
 
 ThreeReelDraw::Pattern ThreeReelDraw::chooseBlankPattern(BlankPattern pattern) {
@@ -114,6 +114,34 @@ int ThreeReelDraw::drawOuterRow() {
 
 void ThreeReelDraw::place(Cell cell, const ReelFaces& faces) {
     grid_[cell] = drawFace(faces.on(cell.reel), random_);
+}
+
+Grid UsualThreeReelDraw::operator()(const BoardRules& rules, OutcomeClass outcome, Random& random) const {
+    using enum BlankPattern;
+    using enum OutcomeClass;
+    ThreeReelDraw draw(rules, random);
+    switch (outcome) {
+    case Bonus:
+        return draw.fillReelSymbols(Aligned, win).placeBonus().grid();
+    case High:
+        return draw.fillReelSymbols(Aligned, bigWin).placeHigh(wilds).grid();
+    case Medium:
+        return draw.fillReelSymbols(Aligned, bigWin).placeMedium(wilds).grid();
+    case Low:
+        return draw.fillReelSymbols(Aligned, win).grid();
+    case WildMedium:
+        return draw.fillReelSymbols(NearMiss, other).placeNearMiss(wilds).grid();
+    case WildLow:
+        return draw.fillReelSymbols(NearMiss, other).placeWildLow(wilds).grid();
+    case Small:
+        return draw.fillReelSymbols(losingPattern, other).placeSmall().grid();
+    case Effect:
+        draw.fillReelSymbols(NearMiss, other);
+        return (rules.bonusIndex == noFace ? draw.placeNearMiss(wilds) : draw.placeWildOrBonusNearMiss(wilds))
+            .grid();
+    default:
+        return draw.fillReelSymbols(losingPattern, other).grid();
+    }
 }
 
 } // namespace vellmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/outcome/outcome_class.hpp"
 #include "board/rules/board_rules.hpp"
 
 #include <array>
@@ -60,7 +61,7 @@ public:
     /// Two of `faces` on reels 1 and 2 of a line that ends in a blank, if the pattern has such a line.
     ThreeReelDraw& placeNearMiss(const ReelFaces& faces);
     /// A near miss of two `wilds` or of two bonus symbols, by a coin.
-    ThreeReelDraw& placeWildOrBonusNearMiss(const Faces& wilds);
+    ThreeReelDraw& placeWildOrBonusNearMiss(const ReelFaces& wilds);
 
     [[nodiscard]] const Grid& grid() const { return grid_; }
 
@@ -80,6 +81,18 @@ private:
     const Payline& payline_;
     Pattern isFirstBlank_{};
     Grid grid_{threeReels};
+};
+
+/// The usual way to show each outcome class, given a board's faces. It serves as the board's `drawGrid`; a
+/// board that builds some class otherwise does so with a `ThreeReelDraw` and leaves the others to this.
+struct UsualThreeReelDraw {
+    ReelFaces bigWin; ///< Fills `High` and `Medium`.
+    ReelFaces win;    ///< Fills `Low` and `Bonus`.
+    ReelFaces other;  ///< Fills the classes that line up no symbols.
+    ReelFaces wilds;
+    BlankPattern losingPattern = BlankPattern::Broken;
+
+    [[nodiscard]] Grid operator()(const BoardRules& rules, OutcomeClass outcome, Random& random) const;
 };
 
 } // namespace vellmoor

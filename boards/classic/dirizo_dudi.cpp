@@ -42,22 +42,8 @@ BoardRules rules() {
     };
 }
 
-Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case High:
-        return draw.fillReelSymbols(Aligned, normalIndex).placeHigh(wild).grid();
-    case Medium:
-        return draw.fillReelSymbols(Aligned, normalIndex).placeMedium(wild).grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case Effect:
-        return draw.fillReelSymbols(NearMiss, withoutCherry).placeNearMiss(wild).grid();
-    default:
-        return draw.fillReelSymbols(Broken, withoutCherry).grid();
-    }
-}
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = normalIndex, .win = normalIndex, .other = withoutCherry, .wilds = wild};
 
 /// The line images are drawn for the usual reels, so each moves with its middle cell. The numbers are part
 /// of this board's front.
@@ -93,7 +79,7 @@ BoardDescription dirizoDudi() {
                       .firstRescue = High,
                       .laterRescue = Low,
                       .ordinary = {{Medium, 20}, {Low, 180}, {Effect, 50}, {None, 750}}},
-        .drawGrid = drawGrid,
+        .drawGrid = usualDraw,
         .reels = reels,
         .spin = threeReelSpin({.playsSound = false}),
         .art = art(),

@@ -34,22 +34,8 @@ BoardRules rules() {
     };
 }
 
-Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case Medium:
-        return draw.fillReelSymbols(Aligned, withoutTopPays).placeMedium(wild).grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case Small:
-        return draw.fillReelSymbols(Broken, withoutCherry).placeSmall().grid();
-    case Effect:
-        return draw.fillReelSymbols(NearMiss, withoutCherry).placeNearMiss(wild).grid();
-    default:
-        return draw.fillReelSymbols(Broken, withoutCherry).grid();
-    }
-}
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = withoutTopPays, .win = normalIndex, .other = withoutCherry, .wilds = wild};
 
 BoardArt art() {
     const ServerImageList& own = ServerImage::of(boardName);
@@ -99,7 +85,7 @@ BoardDescription dudAzavu() {
                       .firstRescue = Medium,
                       .laterRescue = Small,
                       .ordinary = {{Low, 300}, {Effect, 50}, {None, 650}}},
-        .drawGrid = drawGrid,
+        .drawGrid = usualDraw,
         .art = art(),
         .lights = lights(),
         .spinLogForm = SpinLogForm::BalanceAndBetColon,

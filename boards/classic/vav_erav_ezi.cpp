@@ -47,23 +47,23 @@ BoardRules rules() {
     };
 }
 
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = lowIndex, .win = normalIndex, .other = normalIndex, .wilds = multipliersAlone};
+
 Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case High:
-        return draw.fillReelSymbols(Aligned, lowIndex).placeHigh(multipliersInWin).grid();
-    case Medium:
-        return draw.fillReelSymbols(Aligned, lowestPay).placeMedium(multipliersInWin).grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case WildMedium:
-        return draw.fillReelSymbols(NearMiss, normalIndex).placeNearMiss(multipliersAlone).grid();
-    case WildLow:
-        return draw.fillReelSymbols(NearMiss, normalIndex).placeWildLow(multipliersAlone).grid();
-    default:
-        return draw.fillReelSymbols(Broken, normalIndex).grid();
+    if (outcome == High) {
+        return ThreeReelDraw(rules, random)
+            .fillReelSymbols(BlankPattern::Aligned, lowIndex)
+            .placeHigh(multipliersInWin)
+            .grid();
     }
+    if (outcome == Medium) {
+        return ThreeReelDraw(rules, random)
+            .fillReelSymbols(BlankPattern::Aligned, lowestPay)
+            .placeMedium(multipliersInWin)
+            .grid();
+    }
+    return usualDraw(rules, outcome, random);
 }
 
 BoardArt art() {

@@ -36,24 +36,19 @@ BoardRules rules() {
     };
 }
 
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = withoutTopPays, .win = normalIndex, .other = withoutCherry, .wilds = wild};
+
 Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case Medium:
-        return draw.fillReelSymbols(Aligned, withoutTopPays)
+    if (outcome == Medium) {
+        // Only the top row may show the top pays beside a wild.
+        return ThreeReelDraw(rules, random)
+            .fillReelSymbols(BlankPattern::Aligned, withoutTopPays)
             .refillRow(1, normalIndex)
             .placeMedium(wild)
             .grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case Small:
-        return draw.fillReelSymbols(Broken, withoutCherry).placeSmall().grid();
-    case Effect:
-        return draw.fillReelSymbols(NearMiss, withoutCherry).placeNearMiss(wild).grid();
-    default:
-        return draw.fillReelSymbols(Broken, withoutCherry).grid();
     }
+    return usualDraw(rules, outcome, random);
 }
 
 BoardArt art() {

@@ -39,27 +39,18 @@ BoardRules rules() {
     };
 }
 
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = lowPays, .win = withoutTopPaysFirst, .other = normalIndex, .wilds = wild};
+
 Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case Bonus:
-        return draw.fillReelSymbols(Aligned, withoutTopPaysFirst).placeBonus().grid();
-    case High:
-        return draw.fillReelSymbols(Aligned, lowPays).placeHigh(wild).grid();
-    case Medium:
-        return draw.fillReelSymbols(Aligned, lowPays).placeMedium(wild).grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, withoutTopPaysFirst).grid();
-    case WildMedium:
-        return draw.fillReelSymbols(NearMiss, normalIndex).placeNearMiss(wild).grid();
-    case WildLow:
-        return draw.fillReelSymbols(NearMiss, normalIndex).placeWildLow(wild).grid();
-    case Effect:
-        return draw.fillReelSymbols(Broken, normalIndex).placeNearMiss(spin).grid();
-    default:
-        return draw.fillReelSymbols(Broken, normalIndex).grid();
+    if (outcome == Effect) {
+        // Two wilds would pay, so only wheel symbols tease. One pattern in four has no place for them.
+        return ThreeReelDraw(rules, random)
+            .fillReelSymbols(BlankPattern::Broken, normalIndex)
+            .placeNearMiss(spin)
+            .grid();
     }
+    return usualDraw(rules, outcome, random);
 }
 
 BoardArt art() {

@@ -37,26 +37,19 @@ BoardRules rules() {
     };
 }
 
+constexpr UsualThreeReelDraw usualDraw{
+    .bigWin = withoutTopPay, .win = normalIndex, .other = withoutCherry, .wilds = wild};
+
 Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case Bonus:
-        return draw.fillReelSymbols(Aligned, normalIndex).placeBonus().grid();
-    case High:
-        return draw.fillReelSymbols(Aligned, withoutTopPay)
+    if (outcome == High) {
+        // Two wilds never multiply face 3 on the drawn line.
+        return ThreeReelDraw(rules, random)
+            .fillReelSymbols(BlankPattern::Aligned, withoutTopPay)
             .placeHigh(wild)
             .replaceOnLine(3, {4, 5, 6})
             .grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case Small:
-        return draw.fillReelSymbols(Broken, withoutCherry).placeSmall().grid();
-    case Effect:
-        return draw.fillReelSymbols(NearMiss, withoutCherry).placeWildOrBonusNearMiss(wild).grid();
-    default:
-        return draw.fillReelSymbols(Broken, withoutCherry).grid();
     }
+    return usualDraw(rules, outcome, random);
 }
 
 BoardArt art() {

@@ -35,24 +35,11 @@ BoardRules rules() {
     };
 }
 
-Grid drawGrid(const BoardRules& rules, OutcomeClass outcome, Random& random) {
-    using enum BlankPattern;
-    ThreeReelDraw draw(rules, random);
-    switch (outcome) {
-    case Bonus:
-        return draw.fillReelSymbols(Aligned, normalIndex).placeBonus().grid();
-    case High:
-        return draw.fillReelSymbols(Aligned, withoutTopPay).placeHigh(wilds).grid();
-    case Medium:
-        return draw.fillReelSymbols(Aligned, withoutTopPay).placeMedium(wilds).grid();
-    case Low:
-        return draw.fillReelSymbols(Aligned, normalIndex).grid();
-    case Effect:
-        return draw.fillReelSymbols(NearMiss, withoutLowestPay).placeWildOrBonusNearMiss(wilds).grid();
-    default:
-        return draw.fillReelSymbols(NoZigzag, withoutLowestPay).grid();
-    }
-}
+constexpr UsualThreeReelDraw usualDraw{.bigWin = withoutTopPay,
+                                       .win = normalIndex,
+                                       .other = withoutLowestPay,
+                                       .wilds = wilds,
+                                       .losingPattern = BlankPattern::NoZigzag};
 
 BoardArt art() {
     const ServerImageList& own = ServerImage::of(boardName);
@@ -101,7 +88,7 @@ BoardDescription tripleRwbFreeGame() {
                       .firstRescue = High,
                       .laterRescue = Low,
                       .ordinary = {{Medium, 50}, {Low, 300}, {Effect, 50}, {None, 600}}},
-        .drawGrid = drawGrid,
+        .drawGrid = usualDraw,
         .freeGames = nineLineFreeGames,
         .art = art(),
         .lights = lights(),

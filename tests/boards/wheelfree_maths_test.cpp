@@ -80,7 +80,7 @@ TEST(TripleGems, DrawsItsClasses) {
                              {None, {2, 3, 4, 5, 8}, {0}, 0, 800}});
 }
 
-TEST(TripleGems, KeepsItsDearestBarFromBetweenTwoWilds) {
+TEST(TripleGems, GivesTwoWildsOneOfItsThreeLowestPays) {
     const BoardDescription board = tripleGemsFreeGame();
     const double share = sampleClass(board, High).share([](const Grid& grid) {
         return std::ranges::any_of(nineLines, [&](const Payline& line) {
