@@ -14,7 +14,7 @@ void GameOverlay::willShow() {
 }
 
 void GameOverlay::didShow() {
-    hidBars_ = treatment_ == ChromeTreatment::HideBars || treatment_ == ChromeTreatment::VipBarOnly;
+    hidBars_ = treatment_ != ChromeTreatment::Untouched && treatment_ != ChromeTreatment::DisableButtons;
     if (!hidBars_) {
         return;
     }
@@ -29,7 +29,7 @@ void GameOverlay::didShow() {
     if (treatment_ == ChromeTreatment::VipBarOnly) {
         chrome.showBonusObject();
         chrome.onOpenBuyPage();
-    } else {
+    } else if (treatment_ == ChromeTreatment::HideBars) {
         chrome.hideBonusObject();
     }
 }

@@ -9,8 +9,9 @@ namespace vellmoor {
 enum class ChromeTreatment {
     Untouched,
     DisableButtons,
-    HideBars,   ///< buttons disabled, and every bar hidden
-    VipBarOnly, ///< buttons disabled, and only the VIP bar shown, with the points still needed
+    HideBoardBars, ///< buttons disabled, and the top and stage bars hidden; the VIP bar stays as it is
+    HideBars,      ///< buttons disabled, and every bar hidden
+    VipBarOnly,    ///< buttons disabled, and only the VIP bar shown, with the points still needed
 };
 
 /// An overlay that leaves the chrome as it found it, whether it closes itself or is replaced.

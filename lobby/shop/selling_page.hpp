@@ -22,15 +22,15 @@ using enum PackageSet;
 using enum ChromeTreatment;
 
 // clang-format off
-inline constexpr PageDescription coinShop   {"Buy",         Coin,  VipBarOnly, 0.8, "assets/buyPage/buy/"};
-inline constexpr PageDescription outOfCredit{"OutOfCredit", Coin,  HideBars,   0.8, "assets/buyPage/outOfCredit/"};
-inline constexpr PageDescription sale       {"Sales",       Coin,  HideBars,   0.9, "assets/buyPage/saleAd/"};
-inline constexpr PageDescription piggy      {"Piggy",       Piggy, HideBars,   0.8, "assets/buyPage/piggyBank/"};
-inline constexpr PageDescription piggySmall {"PiggySmall",  Piggy, Untouched,  0,   "assets/buyPage/piggyBankSmall/"};
-inline constexpr PageDescription vip        {"Vip",         Coin,  HideBars,   0.9, "assets/buyPage/vipAd/"};
-inline constexpr PageDescription vipInfo    {"VipInfo",     Coin,  HideBars,   0.9, "assets/buyPage/vipInfo/"};
-inline constexpr PageDescription vipSmall   {"VipSmall",    Coin,  Untouched,  0,   "assets/buyPage/vipAdSmall/"};
-inline constexpr PageDescription wheel      {"Wheel",       Wheel, HideBars,   0,   "assets/wheelMenuPay/"};
+inline constexpr PageDescription coinShop   {"Buy",         Coin,  VipBarOnly,    0.8, "assets/buyPage/buy/"};
+inline constexpr PageDescription outOfCredit{"OutOfCredit", Coin,  HideBoardBars, 0.8, "assets/buyPage/outOfCredit/"};
+inline constexpr PageDescription sale       {"Sales",       Coin,  HideBars,      0.9, "assets/buyPage/saleAd/"};
+inline constexpr PageDescription piggy      {"Piggy",       Piggy, HideBars,      0.8, "assets/buyPage/piggyBank/"};
+inline constexpr PageDescription piggySmall {"PiggySmall",  Piggy, Untouched,     0,   "assets/buyPage/piggyBankSmall/"};
+inline constexpr PageDescription vip        {"Vip",         Coin,  HideBars,      0.9, "assets/buyPage/vipAd/"};
+inline constexpr PageDescription vipInfo    {"VipInfo",     Coin,  HideBars,      0.9, "assets/buyPage/vipInfo/"};
+inline constexpr PageDescription vipSmall   {"VipSmall",    Coin,  Untouched,     0,   "assets/buyPage/vipAdSmall/"};
+inline constexpr PageDescription wheel      {"Wheel",       Wheel, HideBars,      0,   "assets/wheelMenuPay/"};
 // clang-format on
 
 } // namespace sellingPages

@@ -61,8 +61,12 @@ SceneBuyAdVipInfo::SceneBuyAdVipInfo(Game& owner, StorePurchaseFlow& flow)
     };
 
     addImage("background");
-    addImage(vipBadgeName(tier), {.location = layout::badge});
-    addImage("cover", {.location = layout::rung(tier)});
+    for (int each = 1; each <= GlobalVariable::topVipTier; ++each) {
+        addTierImage(vipBadgeName(each), layout::badge, each);
+    }
+    for (int each = 1; each <= GlobalVariable::topVipTier; ++each) {
+        addTierImage("cover", layout::rung(each), each);
+    }
     if (tier < GlobalVariable::topVipTier) {
         addImage("diamondText");
     }
@@ -71,6 +75,14 @@ SceneBuyAdVipInfo::SceneBuyAdVipInfo(Game& owner, StorePurchaseFlow& flow)
     addProgressBar(tier);
     addRoundButton("Back", unchanging(file("cancel")), shopLayout::close,
                    orCoinShop([this] { backToOffer(); }));
+}
+
+void SceneBuyAdVipInfo::addTierImage(std::string_view name, DesignPoint location, int tier) {
+    const int playersTier = game.bonus.getVipLevelIndex();
+    game.console.print("{} {}", GlobalVariable::vip(tier).name, GlobalVariable::vip(playersTier).name);
+    if (tier == playersTier) {
+        addImage(name, {.location = location});
+    }
 }
 
 void SceneBuyAdVipInfo::addProgressBar(int tier) {

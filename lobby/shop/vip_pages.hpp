@@ -17,6 +17,8 @@ public:
     SceneBuyAdVipInfo(Game& owner, StorePurchaseFlow& flow);
 
 private:
+    /// Adds a picture that belongs to one tier, if that is the player's.
+    void addTierImage(std::string_view name, DesignPoint location, int tier);
     void addProgressBar(int tier);
     void backToOffer();
 };

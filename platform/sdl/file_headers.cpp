@@ -7,6 +7,7 @@ namespace vellmoor {
 namespace {
 
 constexpr double longestImageSide = 8192;
+constexpr std::string_view jpegSignature = "\xff\xd8";
 
 /// A big-endian number; past the end, the stream fails.
 std::uint32_t readNumber(std::istream& file, int byteCount, int bitsPerByte = 8) {
@@ -95,11 +96,19 @@ std::optional<Size> readImageSize(std::istream& file) {
     Size size;
     if (opensWith(file, "\x89PNG\r\n\x1a\n")) {
         size = readPngSize(file);
-    } else if (opensWith(file, "\xff\xd8")) {
+    } else if (opensWith(file, jpegSignature)) {
         size = readJpegSize(file);
     }
     const auto isSensible = [](double side) { return side >= 1 && side <= longestImageSide; };
     return file && isSensible(size.width) && isSensible(size.height) ? std::optional(size) : std::nullopt;
+}
+
+bool hasImageEnd(std::string_view bytes) {
+    if (bytes.starts_with(jpegSignature)) {
+        // Behind the last scan, since an embedded thumbnail has an end marker of its own.
+        return bytes.find("\xff\xd9", bytes.rfind("\xff\xda")) != std::string_view::npos;
+    }
+    return bytes.rfind("IEND\xae\x42\x60\x82") != std::string_view::npos;
 }
 
 std::optional<Millis> readSoundLength(std::istream& file) {

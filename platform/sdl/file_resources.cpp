@@ -12,6 +12,16 @@ namespace vellmoor {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool isCutOff(std::istream& image) {
+    std::ostringstream bytes;
+    bytes << image.seekg(0).rdbuf();
+    return !hasImageEnd(bytes.view());
+}
+
+} // namespace
+
 FileResources::FileResources(Folders folders, MissingFiles& missing)
     : folders_(std::move(folders)), missing_(missing), fonts_(folders_.fonts, missing) {
     // Now, since the first decoding would otherwise do it, on several threads at once.
@@ -38,11 +48,12 @@ std::optional<Size> FileResources::imageSize(const ImageFile& file) {
         return std::nullopt;
     }
     const std::optional<Size> size = readImageSize(stream);
-    if (size) {
-        sizes[file.name] = size;
-    } else {
+    // Now, since a downloaded picture that is seldom drawn could otherwise stay cut off for ever.
+    if (!size || (file.directory == Directory::Documents && isCutOff(stream))) {
         reject(file);
+        return std::nullopt;
     }
+    sizes[file.name] = size;
     return size;
 }
 
@@ -82,12 +93,7 @@ Bitmap FileResources::drawText(std::string_view text, Font font, int fontSize, P
 
 bool isWholeImage(std::string_view bytes) {
     std::istringstream stream{std::string(bytes)};
-    if (!readImageSize(stream)) {
-        return false;
-    }
-    // The decoder pads a cut-off JPEG with grey, so look for the end marker behind the last scan.
-    if (bytes.starts_with("\xff\xd8") &&
-        bytes.find("\xff\xd9", bytes.rfind("\xff\xda")) == std::string_view::npos) {
+    if (!readImageSize(stream) || !hasImageEnd(bytes)) {
         return false;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -81,6 +81,8 @@ TEST_F(StageArtDownload, KeepsNothingOfABadResponse) {
         {"garbage", {.body = "<html>Please log in</html>"}},
         {"nothing", {.body = ""}},
         {"half a PNG", {.body = picture.substr(0, picture.size() / 2)}},
+        {"a PNG without its last bytes",
+         {.body = picture.substr(0, picture.size() - 6), .delivery = Delivery::Unsized}},
         {"half a JPEG", {.body = photo.substr(0, photo.size() / 2)}},
         {"too much", {.body = picture + std::string(2 << 20, ' '), .delivery = Delivery::Unsized}},
         {"a redirect to itself", {.status = 302, .location = web.link() + "/a.png"}},

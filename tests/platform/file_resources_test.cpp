@@ -40,6 +40,12 @@ TEST_F(Files, ADamagedDocumentIsDeletedSoThatItIsFetchedAgain) {
 
     download(300, 7);
     std::filesystem::resize_file(documents.path() / "art.png", 40);
+    EXPECT_FALSE(resources.imageSize(stageArt));
+    EXPECT_FALSE(documents.has("art.png"));
+
+    // Damage between a sound start and a sound end shows only in decoding.
+    download(300, 7);
+    documents.write("art.png", documents.read("art.png").replace(40, 8, "damaged!"));
     EXPECT_TRUE(resources.imageSize(stageArt));
     EXPECT_FALSE(resources.decode(stageArt));
     resources.reject(stageArt);
@@ -51,7 +57,8 @@ TEST_F(Files, ADamagedDocumentIsDeletedSoThatItIsFetchedAgain) {
 
 TEST_F(Files, AJpegsSizeIsFoundBehindItsOtherSegments) {
     using namespace std::string_view_literals;
-    documents.write("a.jpg", "\xff\xd8\xff\xe0\x00\x04\xff\xc0\xff\xc2\x00\x11\x08\x01\x68\x02\x80\x03"sv);
+    documents.write("a.jpg", "\xff\xd8\xff\xe0\x00\x04\xff\xc0\xff\xc2\x00\x11\x08\x01\x68\x02\x80\x03"
+                             "\xff\xda\xff\xd9"sv);
     documents.write("cut.jpg", "\xff\xd8\xff\xe0\x00\x04\xff\xc0\xff\xc2\x00\x11\x08\x01"sv);
     EXPECT_EQ(resources.imageSize({"a.jpg", Directory::Documents}), (Size{640, 360}));
     EXPECT_FALSE(resources.imageSize({"cut.jpg", Directory::Documents}));

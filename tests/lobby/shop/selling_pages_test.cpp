@@ -43,7 +43,7 @@ TEST_F(SellingPages, EachLeavesTheChromeAsItFoundIt) {
         const std::array<bool, 5> hidden{};
         const std::map<std::string, std::array<bool, 5>> whileOpen{
             {"SceneBuyCoins", {false, false, true, true, false}},
-            {"SceneBuyOutOfCredit", hidden},
+            {"SceneBuyOutOfCredit", {false, false, found[2], false, false}},
             {"SceneBuyAd", hidden},
             {"SceneBuyAdPiggy", hidden},
             {"SceneBuyAdVip", hidden},
@@ -215,6 +215,8 @@ TEST_F(SellingPages, VipPagesOpenEachOtherWhileAPackageReachesTheNextTier) {
     showOverlay("SceneBuyAdVipInfo");
     EXPECT_THAT(texts(), ElementsAre("100%", "100%"));
     EXPECT_EQ(find("diamondText.png"), nullptr);
+    EXPECT_NE(find("vipInfo/diamond.png"), nullptr);
+    EXPECT_EQ(find("vipInfo/ruby.png"), nullptr);
 }
 
 } // namespace
