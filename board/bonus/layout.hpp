@@ -17,7 +17,10 @@ inline constexpr Label levelUpSmallCaption{{208, -99}, 6, 26};
 
 // Big win and the free games' total
 inline constexpr Label megaWinTotal{{0, 62}, 46, 256, GlobalVariable::RouletteYellow};
-inline constexpr Label freeSpinTotalWin{{0, 26}, 46, 256, GlobalVariable::RouletteYellow};
+/// The sign that opens and closes a feature stands over the reels.
+inline constexpr DesignPoint featureSign{44, 0};
+inline constexpr Label freeSpinTotalWin{featureSign + DesignPoint{0, 26}, 46, 256,
+                                        GlobalVariable::RouletteYellow};
 
 /// The count of games left, in the banner that a board shows during free games.
 inline constexpr DesignPoint freeSpinLeft = eighths(0.75, -2.9);

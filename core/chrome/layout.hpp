@@ -26,8 +26,8 @@ inline constexpr DesignPoint buyTopLarge{-68, -160};
 inline constexpr DesignPoint menu{18, -160};
 inline constexpr DesignPoint piggy{232, -160};
 inline constexpr DesignPoint option{292, -160};
-inline constexpr DesignPoint sale{-30, -143};
-inline constexpr Label saleText{{-30, -143}, 8, 27};
+inline constexpr DesignPoint sale{-96, -160}; ///< over the coins on the Buy button
+inline constexpr Label saleText{sale, 8, 27};
 inline constexpr DesignPoint maxout{232, -143};
 
 // The level bar's fill slides, by its left edge, from xMinLocation (empty) to xMaxLocation (full).
@@ -52,7 +52,7 @@ inline constexpr DesignPoint plusBet{-152, 160};
 inline constexpr DesignPoint buyBottom{-30, 160};
 inline constexpr DesignPoint maxBet{108, 160};
 inline constexpr DesignPoint spin{244, 142.425};
-inline constexpr DesignPoint freeCoins{290, 88};
+inline constexpr DesignPoint freeCoins{299, 89}; ///< clear of the widest cabinet
 
 // VIP bar. Each tier's badge carries the bar's plate and empty track, since the shop shows the bar alone.
 inline constexpr Rect vipBar{-316, 136, 200, 42};

@@ -44,8 +44,8 @@ namespace outOfCredit {
 inline constexpr auto offers = std::to_array<Offer>({{3, {0, -16}}, {5, {0, 48}}});
 inline constexpr PackageLayout package{
     .coins = {{-148, -1}, 18, 98, white, Font::Bold, Align::Left},
-    .vipPoints = {{-22, 0}, 6, 66, white, Font::Bold, Align::Left},
-    .worth = {{96, -13}, 7, 44},
+    .vipPoints = {{-12, 0}, 6, 62, white, Font::Bold, Align::Left},
+    .worth = {{98, -13}, 7, 44},
 };
 inline constexpr DesignPoint close{246, -106};
 inline constexpr DesignPoint more{-96, 114};
@@ -88,7 +88,7 @@ inline constexpr double vipButtonPixelsPerUnit = 2.8;
 } // namespace banner
 
 namespace vipOffer {
-/// The next tier's gains: on purchases, on the daily bonus and on the mega wheel.
+/// The next tier's gains: on purchases, on the mega wheel's prizes and on its top prize.
 inline constexpr auto gains = std::to_array<DesignPoint>({{-176, -28}, {0, -28}, {176, -28}});
 inline constexpr Label percent{{0, 10}, 23, 120, gold};
 inline constexpr Label coins{{8, 71}, 30, 180, gold};
@@ -114,7 +114,7 @@ namespace wheelOffer {
 /// Left of the table of VIP multipliers.
 inline constexpr DesignPoint close{160, -154};
 inline constexpr DesignPoint arrow{-88, 58};
-inline constexpr Label worth{{-244, 94}, 13, 76};
+inline constexpr Label worth{{-242, 100}, 13, 76};
 inline constexpr double worthAngle = 350;
 } // namespace wheelOffer
 

@@ -18,8 +18,9 @@ constexpr RgbaColor veilColor{0, 0, 0, 0.6};
 constexpr RgbaColor rimColor{0.95, 0.78, 0.35};
 constexpr RgbaColor cardColor{0.13, 0.06, 0.27};
 constexpr RgbaColor titleColor{1, 0.85, 0.35};
-constexpr RgbaColor buttonColor{0.12, 0.45, 0.92};
-constexpr RgbaColor pressedColor{0.07, 0.28, 0.62};
+constexpr RgbaColor buttonColor{0.06, 0.36, 0.86};
+constexpr RgbaColor glossColor{1, 1, 1, 0.16};
+constexpr RgbaColor pressedColor{0.04, 0.22, 0.56};
 
 /// Breaks the text's lines between words so that each fits the card.
 void wrap(Text& text, Resources& resources) {
@@ -112,7 +113,9 @@ void Alerts::present() {
 }
 
 void Alerts::addButton(Group& card, const Rect& place, const std::string& label, int number) {
+    addPlate(card, {place.x - 1, place.y - 1, place.width + 2, place.height + 2}, rimColor, 8);
     Rectangle& plate = addPlate(card, place, buttonColor, 7);
+    addPlate(card, {place.x + 2, place.y + 1.5, place.width - 4, place.height / 2 - 1.5}, glossColor, 5);
     plate.onTouch([this, &plate, number](const TouchEvent& event) {
         const bool beganHere = plate.contains(event.start);
         plate.color = event.phase == TouchPhase::Began ? pressedColor : buttonColor;

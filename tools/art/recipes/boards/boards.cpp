@@ -46,9 +46,12 @@ Picture symbolSheet(const BoardDescription& board, const BoardTheme& theme) {
     const ReelProperty& reels = board.reels;
     const Box cell{reels.widthAfterScale, reels.symbolHeight()};
     const double shadow = cell.height / 60;
+    // Symbols that overlap their rows reach the frame, which would cut them as they swell in a win.
+    const double headroom = reels.yScaleFactor > 1 ? 0.9 : 1;
+    const Box room{{0, -shadow / 2}, cell.width - 4 * shadow, headroom * cell.height - 4 * shadow};
     std::vector<Svg> frames(board.rules.numFrames());
     for (Face face = 1; face <= board.rules.normalTotal; ++face) {
-        frames[face - 1] = theme.symbol(face, cell.grown(-2 * shadow).moved({0, -shadow})).shadowed(shadow);
+        frames[face - 1] = theme.symbol(face, room).shadowed(shadow);
     }
     return sheet({cell, reels.width, reels.height}, columns, frames);
 }

@@ -68,7 +68,4 @@ private:
     Box window_;
 };
 
-/// Reel strips of warm white, which any symbol stands out on.
-inline constexpr Ramp ivory{0xffffff, 0xf3eee4, 0x8d8496};
-
 } // namespace vellmoor::art

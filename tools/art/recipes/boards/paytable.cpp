@@ -4,12 +4,12 @@
 #include "lobby/paytable_layout.hpp"
 #include "tools/art/kit/kit.hpp"
 #include "tools/art/recipes/boards/paylines.hpp"
+#include "tools/art/recipes/boards/symbols.hpp"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <functional>
 
 namespace vellmoor::art {
@@ -17,17 +17,25 @@ namespace {
 
 /// Between the bars, the page's left arrow and the free-coins button.
 constexpr Box pageBox =
-    Box::between({paytableLayout::prev.x + 18, -131}, {chromeLayout::freeCoins.x - 22, 120});
+    Box::between({paytableLayout::prev.x + 18, -139}, {chromeLayout::freeCoins.x - 21, 120});
 constexpr Box contentBox =
-    Box::between(pageBox.at({0, 0}) + Point{10, 31}, pageBox.at({1, 1}) - Point{10, 21});
+    Box::between(pageBox.at({0, 0}) + Point{10, 33}, pageBox.at({1, 1}) - Point{10, 21});
 constexpr double cardGap = 4;
 constexpr Colour payColour = 0xffdf4a;
+
+/// What a number of scattered symbols pays, in total bets.
+struct Rung {
+    int count;
+    int pay;
+};
 
 /// One paragraph of the page of special symbols.
 struct Rule {
     Faces faces;
     std::string heading;
     std::vector<std::string> lines;
+    /// Takes a line of its own below the others.
+    std::vector<Rung> ladder;
 };
 
 /// The boxes of `count` cards, row by row, with a short last row in the middle.
@@ -45,11 +53,10 @@ std::vector<Box> cardGrid(const Box& area, int count, int columns) {
     return boxes;
 }
 
-/// Plain text. The pages have one pixel a unit, so its baseline belongs on a whole unit.
+/// Plain text.
 Svg text(std::string_view words, Point place, Type type, Colour colour = white) {
-    const double halfCapital = 0.355 * type.size;
     type.face = Typeface::Condensed;
-    return caption(words, type, colour).at(place.x, std::round(place.y + halfCapital) - halfCapital);
+    return caption(words, type, colour).at(place);
 }
 
 /// Sets the three pages of one board.
@@ -74,9 +81,9 @@ public:
         const std::vector<Rule> paragraphs = specialRules();
         const std::vector<PaytableEntry> rows = entries(true);
         const int count = static_cast<int>(paragraphs.size());
-        const int columns = rows.size() > 3 ? 4 : 3;
+        const int columns = std::clamp(static_cast<int>(rows.size()), 2, 4);
         const int cardRows = (static_cast<int>(rows.size()) + columns - 1) / columns;
-        const double split = contentBox.bottom() - cardRows * (cardRows > 1 ? 44 : 56);
+        const double split = contentBox.bottom() - cardRows * (cardRows > 1 ? 48 : (count > 1 ? 62 : 92));
 
         Svg cards = entryCards(
             rows, Box::between({contentBox.left(), split + cardGap}, contentBox.at({1, 1})), columns);
@@ -103,13 +110,13 @@ private:
                            std::string_view note) const {
         const Palette& palette = theme_.palette;
         const Shape body = rectangle(pageBox.grown(-2), 11);
-        const double headY = pageBox.top() + 17;
+        const double headY = pageBox.top() + 18;
         const double footY = pageBox.bottom() - 12;
         const Svg ground =
-            theme_.scenery.blurred(1.5).clipped(body) + fill(body, palette.body.dark.faded(0.62));
+            theme_.scenery.blurred(1.5).clipped(body) + fill(body, palette.body.dark.darker(0.3).faded(0.8));
         return fill(body, black).shadowed(3) + ground + moulding(body, 4, palette.trim) +
-               theme_.title.fitted({{pageBox.left() + 82, headY}, 136, 23}) +
-               headline(heading, 19, 170).at(pageBox.centre.x + 16, headY) + content +
+               theme_.title.fitted({{pageBox.left() + 86, headY}, 144, 23}) +
+               headline(heading, 19, 170).at(pageBox.centre.x + 22, headY) + content +
                text(note, {pageBox.centre.x, footY}, {.size = 12}) +
                text(fmt::format("{} / {}", number, ServerImage::paytablePageCount),
                     {pageBox.right() - 14, headY}, {.size = 15, .align = Align::Right}, payColour);
@@ -118,16 +125,16 @@ private:
     [[nodiscard]] Svg card(const Box& box) const {
         const Palette& palette = theme_.palette;
         const Shape shape = rectangle(box, 6);
-        return fill(shape, linear(palette.body.mid.faded(0.92), palette.body.dark.faded(0.92))) +
+        return fill(shape, linear(palette.body.mid.mixed(palette.body.dark, 0.3), palette.body.dark)) +
                stroke(shape, palette.trim.mid.faded(0.55), 1);
     }
 
-    /// Symbols side by side on a strip of reel. `noFace` stands for any symbol.
-    [[nodiscard]] Svg strip(const std::vector<Face>& faces, const Box& box) const {
-        Svg row = fill(rectangle(box, 4), linear({{0, 0xd9d2de}, {0.45, white}, {1, 0xcfc7d6}}));
+    /// Symbols side by side on a strip of reel, above `foot` of free room. `noFace` stands for any symbol.
+    [[nodiscard]] Svg strip(const std::vector<Face>& faces, const Box& box, double foot = 0) const {
+        Svg row = reelStrip(box, theme_.palette.paper) + stroke(rectangle(box, 4), white.faded(0.2), 0.6);
         const double pitch = (box.width - 2) / static_cast<double>(faces.size());
         for (double x = box.left() + 1 + pitch / 2; const Face face : faces) {
-            const Box cell{{x, box.centre.y}, pitch - 1, box.height - 3};
+            const Box cell{{x, box.centre.y - foot / 2}, pitch - 2, box.height - foot - 4};
             row += face == noFace ? fill(pill({cell.centre, 10, 2}), ramps::grey.mid)
                                   : theme_.symbol(face, cell);
             x += pitch;
@@ -157,7 +164,7 @@ private:
         const std::string_view note = noteOn(row);
         const Box symbols = Box::between(box.at({0, 0}) + Point{3, 3},
                                          box.at({1, 1}) - Point{payWidth, note.empty() ? 3 : 13});
-        const Type payType{.size = 21, .maxWidth = payWidth - 6};
+        const Type payType{.size = 21, .maxWidth = payWidth - 9};
         return card(box) + strip(facesShown(row), symbols) +
                (note.empty() ? Svg{} : text(note, {symbols.centre.x, box.bottom() - 6.5}, {.size = 10.5})) +
                text(std::to_string(row.pay), {box.right() - payWidth / 2, box.centre.y}, payType, payColour);
@@ -189,11 +196,12 @@ private:
 
     [[nodiscard]] Svg runCard(const PayoffEntry& row, const Box& box) const {
         const Box symbols = Box::between(box.at({0, 0}) + Point{3, 3}, box.at({1, 0.48}));
-        Svg all = card(box) + strip({row.index.begin(), row.index.end()}, symbols);
-        if (row.index.size() > 1) {
-            all += label("ANY MIX", 10.5).at(symbols.at({0.5, 0.88}));
+        const bool mixed = row.index.size() > 1;
+        Svg all = card(box) + strip({row.index.begin(), row.index.end()}, symbols, mixed ? 11 : 0);
+        if (mixed) {
+            all += text("ANY MIX", {symbols.centre.x, symbols.bottom() - 7}, {.size = 10.5});
         }
-        double y = symbols.bottom() + 10;
+        double y = symbols.bottom() + 11;
         for (int run = fiveReels.reels; const int pay : {row.five, row.four, row.three}) {
             all +=
                 text(fmt::format("{} ×", run--), {box.left() + 12, y}, {.size = 13, .align = Align::Left}) +
@@ -240,16 +248,16 @@ private:
     }
 
     [[nodiscard]] static Rule scatterRule(const ScatterPrize& prize) {
-        std::string ladder;
+        std::vector<Rung> ladder;
         for (int count = 1; const int pay : prize.table) {
             if (pay > 0) {
-                ladder += fmt::format("{}{} = {}×", ladder.empty() ? "" : "    ", count, pay);
+                ladder.push_back({count, pay});
             }
             ++count;
         }
         std::string heading = fmt::format("{} prize", prize.name);
         std::ranges::transform(heading, heading.begin(), [](unsigned char c) { return std::toupper(c); });
-        return {{prize.face}, heading, {"This many, anywhere on the reels, pay the total bet:", ladder}};
+        return {{prize.face}, heading, {"Anywhere on the reels, they multiply the total bet:"}, ladder};
     }
 
     [[nodiscard]] std::vector<Rule> specialRules() const {
@@ -269,7 +277,8 @@ private:
             Box::between(box.at({0, 0}) + Point{3, 3}, box.at({0, 1}) + Point{stripWidth, -3});
         const double x = symbols.right() + 10;
         const Type type{.size = 7 + 0.42 * linePitch, .maxWidth = box.right() - x - 6, .align = Align::Left};
-        double y = box.centre.y - linePitch * static_cast<double>(rule.lines.size()) / 2;
+        const auto lineCount = static_cast<double>(rule.lines.size() + (rule.ladder.empty() ? 0 : 1));
+        double y = box.centre.y - linePitch * lineCount / 2;
         Svg all = card(box) + strip({rule.faces.begin(), rule.faces.end()}, symbols) +
                   text(rule.heading, {x, y}, {.size = linePitch, .align = Align::Left, .tracking = 0.04},
                        payColour);
@@ -277,7 +286,21 @@ private:
             y += linePitch;
             all += text(line, {x, y}, type);
         }
-        return all;
+        return all + ladderLine(rule.ladder).at(x, y + linePitch);
+    }
+
+    /// Each count on a disc, followed by its pay; from the origin to the right.
+    [[nodiscard]] static Svg ladderLine(const std::vector<Rung>& ladder) {
+        constexpr double radius = 6;
+        Svg line;
+        for (double x = radius; const auto [count, pay] : ladder) {
+            line += fill(circle(radius, {x, 0}), white) +
+                    text(std::to_string(count), {x, 0}, {.size = 11}, ink) +
+                    text(fmt::format("{}×", pay), {x + radius + 2, 0}, {.size = 12.5, .align = Align::Left},
+                         payColour);
+            x = line.bounds().right() + 9 + radius;
+        }
+        return line;
     }
 
     [[nodiscard]] Svg lineCard(int number, const Box& box) const {

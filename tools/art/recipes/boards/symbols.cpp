@@ -29,6 +29,11 @@ Svg paired(const Svg& half) {
     return half + half.mirrored();
 }
 
+Svg reelStrip(const Box& box, const Ramp& paper) {
+    const Colour edge = paper.mid.mixed(paper.dark, 0.4);
+    return fill(rectangle(box, 4), linear({{0, edge}, {0.45, paper.light}, {1, edge}}));
+}
+
 Shape sevenShape() {
     return path(
         "M-29-28H-19L-18-24Q-10-31 1-27.5T19-28H30V-19Q9 0 10 28H-16Q-14 3 9-12Q0-9-8-12.5T-19-7V-3H-29Z");

@@ -15,6 +15,9 @@ namespace vellmoor::art {
 /// A drawing beside its mirror image: wings, laurels, scrolls.
 [[nodiscard]] Svg paired(const Svg& half);
 
+/// A piece of a reel, lit across the middle.
+[[nodiscard]] Svg reelStrip(const Box& box, const Ramp& paper);
+
 // Paying symbols.
 [[nodiscard]] Shape sevenShape();
 [[nodiscard]] Svg seven(const Ramp& ramp, const Ramp& rim = ramps::gold);

@@ -10,12 +10,16 @@
 
 namespace vellmoor::art {
 
+/// Reel strips of warm white, which any symbol stands out on.
+inline constexpr Ramp ivory{0xffffff, 0xf3eee4, 0x8d8496};
+
 /// The colours of a board's cabinet and paytable.
 struct Palette {
     Ramp body = ramps::plum; ///< Dark lacquer.
     Ramp trim = ramps::gold; ///< Metal.
     Colour glow = lamplight; ///< The lamps of a small win.
     Colour blaze = 0xff4fd8; ///< The tubes of a big win.
+    Ramp paper = ivory;      ///< What the symbols stand on.
 };
 
 /// Drawings where they stand on the screen. A light goes by its name in the board's description
@@ -27,6 +31,8 @@ struct BoardTheme {
     Palette palette;
     /// The board's name, lettered around the origin.
     Svg title;
+    /// The name on two lines for the icon, if one line would come out too small there.
+    std::optional<Svg> stackedTitle;
     /// An opaque picture of the whole screen, without the cabinet.
     Svg scenery;
     /// Faces 1 to `normalTotal`, at any size and without shadows: each is fitted to where it is shown.

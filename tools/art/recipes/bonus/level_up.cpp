@@ -11,7 +11,8 @@ constexpr Point firstAmount = bonusLayout::levelUpFirstAmount.location;
 constexpr Point secondAmount = bonusLayout::levelUpSecondAmount.location;
 constexpr Point heading{218, -122};
 constexpr Point emblem{156, firstAmount.y};
-constexpr Point maxBetBanner{210, -76};
+/// Hangs beside the three reels and above the five.
+constexpr Box maxBetBanner{{276, -69}, 78, 34};
 
 Svg background() {
     const Svg star = embossed(starShape(10, 31, 24), ramps::yellow, 1.2) + moulding(circle(21), 3) +
@@ -64,10 +65,12 @@ void makeLevelUpPanel(Output& output) {
     const Point between{bonusLayout::levelUpSmallCaption.location.x - 8, emblem.y};
     save("background", background());
     save("text1", rewardStep());
-    save("text2", coinStep("HOURLY BONUS", clockFace()) + label("NOW", 11).at(between));
+    save("text2", coinStep("SPECIAL BONUS", clockFace()) + label("NOW", 11).at(between));
     save("text3", coinStep("MEGA BONUS", tinyWheel()));
-    save("maxBetBackground", ribbon(140, 17).at(maxBetBanner).shadowed(1.5));
-    save("maxBet", label("HIGHER MAX BET!", 11.5, 130, ramps::red.outline()).at(maxBetBanner));
+    save("maxBetBackground",
+         panel(maxBetBanner, {.ramp = Ramp::of(0xc8101c), .rimWidth = 2.5, .cornerRadius = 9}).shadowed(1.5));
+    save("maxBet",
+         (label("HIGHER", 11).at(0, -6) + headline("MAX BET!", 14, 66).at(0, 6)).at(maxBetBanner.centre));
 }
 
 } // namespace vellmoor::art

@@ -7,7 +7,7 @@ namespace vellmoor::art {
 namespace {
 
 /// Between the chrome's bars and clear of the tournament panel, which stay on show.
-constexpr Box freeGamesSign{{0, -8}, 372, 176};
+constexpr Box freeGamesSign{{0, -8}, 388, 176};
 
 Svg bigLetters(std::string_view text, const Type& type, const Ramp& ramp) {
     Type heavy = type;
@@ -46,8 +46,8 @@ Svg freeGamesBackground() {
         bothSides(drawing("wing", 62).rotated(40).at(46, -108) + star(22).rotated(14).at(96, -99)) +
         star(52).at(0, -108);
     const Svg heaps = coinHeap(104, 50, 22, 2).at(-176, foot) + coinHeap(104, 50, 22, 6).at(176, foot);
-    const Svg balloons = balloonBunch(42, ramps::red, ramps::yellow, ramps::green).at(-186, -96) +
-                         balloonBunch(42, ramps::magenta, ramps::orange, ramps::teal).at(186, -96);
+    const Svg balloons = balloonBunch(42, ramps::red, ramps::yellow, ramps::green).at(-194, -96) +
+                         balloonBunch(42, ramps::magenta, ramps::orange, ramps::teal).at(194, -96);
     return light + confetti({{0, -16}, 470, 240}, 60, 6, 9) +
            (balloons + marqueeSign(freeGamesSign, ramps::navy, Pattern::Stars)).shadowed(4) +
            rays(190, 18, {0x9fdcff, 0.4}).at(0, -30).clipped(rectangle(freeGamesSign.grown(-8), 10)) +
@@ -66,9 +66,9 @@ Svg freeGamesCaption() {
 }
 
 Svg creditsWon() {
-    const Box amount{bonusLayout::freeSpinTotalWin.location, bonusLayout::freeSpinTotalWin.maxWidth + 20, 68};
-    return plate(amount, 14) + title("Credits Won", 54, 300).at(0, -46).shadowed(2) +
-           sparkle(11).at(-112, -62);
+    const Box amount{bonusLayout::freeSpinTotalWin.location - bonusLayout::featureSign,
+                     bonusLayout::freeSpinTotalWin.maxWidth + 20, 72};
+    return plate(amount, 14) + title("Coins Won", 54, 300).at(0, -46).shadowed(2) + sparkle(11).at(-94, -62);
 }
 
 /// The banner that takes the place of a board's title, around its count of games left.
@@ -79,8 +79,8 @@ void makeStageBanner(Output& output, const std::string& folder) {
                             panel(banner, {.ramp = ramps::navy, .cornerRadius = 20}))
                                .shadowed(2) +
                            patterned(rectangle(banner.grown(-4), 16), Pattern::Stars, 14, white.faded(0.1)) +
-                           plate({68, 19}, 9) + star(15).at(0, 20) +
-                           bothSides(star(10).at(17, 20) + star(7).at(29, 19));
+                           plate({{0, -2}, 70, 28}, 9) + star(14).at(0, 21) +
+                           bothSides(star(10).at(17, 21) + star(7).at(29, 20));
     const Svg text = headline("FREE", 30, 108).at(-98, 11) + headline("GAMES", 30, 116).at(100, 11);
     output.image(folder + "stageBackground.png", Canvas::screen(), background.at(counter));
     output.image(folder + "stageText.png", Canvas::screen(), text.at(counter));
@@ -93,11 +93,14 @@ void makeWinOverlays(Output& output) {
     output.image("assets/bonus/winMega.png", Canvas::screen(), bigWin());
 
     const std::string folder = "assets/bonus/freespin/";
-    output.image(folder + "background.png", Canvas::screen(), freeGamesBackground());
-    output.image(folder + "freespin.png", Canvas::screen(), freeGamesCaption());
-    output.image(folder + "creditsWon.png", Canvas::screen(), creditsWon());
+    const auto onSign = [&output](const std::string& file, const Svg& drawing) {
+        output.image(file, Canvas::screen(), drawing.at(bonusLayout::featureSign));
+    };
+    onSign(folder + "background.png", freeGamesBackground());
+    onSign(folder + "freespin.png", freeGamesCaption());
+    onSign(folder + "creditsWon.png", creditsWon());
     for (const auto& [number, file] : freeSpinNumberArt) {
-        output.image(file, Canvas::screen(), freeGamesNumber(number));
+        onSign(file, freeGamesNumber(number));
     }
     makeStageBanner(output, folder);
 }

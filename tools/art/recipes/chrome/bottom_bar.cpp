@@ -113,20 +113,20 @@ void makeSpinButton(Output& output) {
     spin.pressedWords("spinFontAutoSpin", automatic);
 
     spin.colour("spinColorYellow", ramps::yellow);
-    spin.words("spinFontFreeSpin", spinWords("FREE", "SPINS", ramps::orange));
+    spin.words("spinFontFreeSpin", spinWords("FREE", "GAMES", ramps::orange));
     spin.colour("spinColorRed", ramps::red);
     spin.words("spinFontStop", spinWords("STOP", "", ramps::red));
 }
 
 void makeFreeCoinsButton(Output& output) {
-    const Box box{{0, 4}, 50, 26};
-    const Svg coins = tiltedCoin(15, 35).rotated(-25).at(-11, -10) +
-                      tiltedCoin(15, 145).rotated(25).at(11, -10) + coin(17).at(0, -11.5);
+    const Box box{{0, 4}, 38, 25};
+    const Svg coins = tiltedCoin(12, 35).rotated(-25).at(-9, -9) + tiltedCoin(12, 145).rotated(25).at(9, -9) +
+                      coin(14).at(0, -10);
     const Colour outline = ramps::green.outline();
-    output.button(interfaceFolder + "freeCoinsButton", Canvas::design({56, 42}),
+    output.button(interfaceFolder + "freeCoinsButton", Canvas::design({42, 40}),
                   raised(coins + buttonFace(box, ramps::green, 8) +
-                         label("FREE", 11.5, 0, outline).at(0, 0.6) +
-                         label("COINS", 7.5, 0, outline).at(0, 9.4)));
+                         label("FREE", 11, 30, outline).at(0, 0.6) +
+                         label("COINS", 7.5, 28, outline).at(0, 9)));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void makeButtons(Output& output) {
     const Box buy{86, 30};
     save("buyTopLargeButton", buy,
          buttonFace(buy, ramps::green) + coinStack(15, 4).at(-24, 0) +
-             label("BUY", 18, 0, ramps::green.outline()).at(9, 0));
+             label("BUY", 18, 0, ramps::green.outline()).at(11, 0));
     const Box menu{68, 30};
     save("menuButton", menu,
          buttonFace(menu, ramps::violet) + label("LOBBY", 14, 52, ramps::violet.outline()));
@@ -72,11 +72,13 @@ void makeButtons(Output& output) {
                  halo(21, {0xff8ad0, 0.7}) + raised(piggy(42)).at(0, -0.5));
 }
 
-/// The tags that hang on the Buy button and the piggy.
+/// The sticker on the Buy button and the tag on the piggy.
 void makeBadges(Output& output) {
+    output.image(interfaceFolder + "sale.png", Canvas::design({46, 42}),
+                 raised(seal(19.5).scaled(1, 0.88).rotated(10)));
     const Svg tag = bordered(rectangle({30, 13}, 4), candy({ramps::red.mid, 0xd80f20, ramps::red.dark}),
                              brightMetal(), 1.2);
-    output.image(interfaceFolder + "sale.png", Canvas::design({42, 28}), raised(tag.rotated(10)));
+
     output.image(interfaceFolder + "piggyMaxout.png", Canvas::design({42, 28}),
                  raised((tag + label("FULL", 9.5, 0, ramps::red.outline())).scaled(0.9).rotated(-8)));
 }

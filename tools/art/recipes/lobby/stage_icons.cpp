@@ -1,5 +1,6 @@
 #include "boards/catalog.hpp"
 #include "lobby/menu/stage_icon.hpp"
+#include "tools/art/recipes/boards/symbols.hpp"
 #include "tools/art/recipes/boards/theme.hpp"
 #include "tools/art/recipes/lobby/card.hpp"
 #include "tools/art/recipes/recipes.hpp"
@@ -16,7 +17,8 @@ namespace {
 constexpr double frameWidth = 11;
 /// Divides evenly into two, three and four sets.
 constexpr int lampCount = 48;
-constexpr Point heroPlace{0, -24};
+constexpr Point heroPlace{0, -19};
+constexpr Box nameBox{{0, -73}, 106, 38};
 constexpr Box reelsBox{{0, 37}, 99, 36};
 
 std::vector<Point> lampPlaces() {
@@ -55,9 +57,9 @@ std::array<Face, 3> showcase(const BoardRules& rules) {
 }
 
 Svg reels(const BoardRules& rules, const BoardTheme& theme) {
-    const Paint drum = linear({{0, 0x8a8498}, {0.25, 0xf2eef4}, {0.75, 0xf2eef4}, {1, 0x8a8498}});
+
     const double pitch = reelsBox.width / 3;
-    Svg result = fill(rectangle(reelsBox, 5), drum);
+    Svg result = reelStrip(reelsBox, theme.palette.paper);
     double x = -pitch;
     for (const Face face : showcase(rules)) {
         const Box reel{{x, reelsBox.centre.y}, pitch, reelsBox.height};
@@ -82,12 +84,13 @@ std::string attraction(const BoardDescription& board) {
 }
 
 Svg artwork(const BoardDescription& board, const BoardTheme& theme) {
-    const Svg name = theme.title.fitted({134, 36}).rotated(-5).outlined(theme.palette.body.dark, 1.2);
+    const Svg name =
+        theme.stackedTitle.value_or(theme.title).fitted(nameBox).outlined(theme.palette.body.dark, 1.2);
     const Svg facts = caption(fmt::format("{} LINES", board.rules.paylineCount()),
                               {.size = 8, .tracking = 0.12}, theme.palette.trim.light);
-    const Svg hero = theme.mascot.value_or(theme.faces.front()).fitted({heroPlace, 104, 78});
-    return (reels(board.rules, theme) + hero + name.at(0, -79) +
-            headline(attraction(board), 14, 100).at(0, 67) + facts.at(0, 80))
+    const Svg hero = theme.mascot.value_or(theme.faces.front()).fitted({heroPlace, 100, 70});
+    return (reels(board.rules, theme) + hero + name + headline(attraction(board), 14, 100).at(0, 67) +
+            facts.at(0, 80))
         .shadowed(1.5, 0.7);
 }
 

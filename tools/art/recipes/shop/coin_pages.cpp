@@ -35,10 +35,15 @@ Svg shelf(const Box& box, const Ramp& ramp, const PackageLayout& layout) {
     const Point coins = layout.coins.location;
     const Box recess{coins + Point{layout.coins.maxWidth / 2, 1}, layout.coins.maxWidth + 16,
                      0.6 * box.height + 9};
-    return bordered(body, linear({{0, ramp.mid}, {0.35, ramp.mid.mixed(ramp.dark, 0.5)}, {1, ramp.dark}}),
-                    metal(), 1.2) +
-           fill(rectangle({{0, -box.height / 4}, box.width - 4, box.height / 2 - 3}, 8), gloss(0.14)) +
-           plate(recess, 8) + vipStar(15).at(layout.vipPoints.location).at(-10, -0.5);
+    const Box points{layout.vipPoints.location + DesignPoint{layout.vipPoints.maxWidth / 2 - 7, 0},
+                     layout.vipPoints.maxWidth + 26, 19};
+    return bordered(
+               body,
+               linear({{0, ramp.mid.mixed(ramp.dark, 0.55)}, {0.3, ramp.dark}, {1, ramp.dark.darker(0.45)}}),
+               metal(), 1.2) +
+           fill(rectangle({{0, -box.height / 4}, box.width - 4, box.height / 2 - 3}, 8), gloss(0.08)) +
+           plate(recess, 8) + fill(pill(points), ink.faded(0.65)) +
+           vipStar(15).at(layout.vipPoints.location).at(-10, -0.5);
 }
 
 /// A striped shop awning across the top of the screen.
@@ -84,7 +89,8 @@ Svg saleCard(int package) {
                .at(0, -111)
                .shadowed(1.5) +
            plate({layout.coins.location, 140, 33}, 9).at(0, 1) +
-           vipStar(14).at(layout.vipPoints.location).at(-50, -0.5) +
+           (fill(pill({{-7, 0}, 124, 15}), ink.faded(0.65)) + vipStar(13).at(-58, -0.5))
+               .at(layout.vipPoints.location) +
            caption("WORTH", {.size = 9, .align = Align::Right}, hue.light)
                .at(layout.worth.location)
                .at(-29, 0);

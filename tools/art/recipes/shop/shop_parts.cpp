@@ -59,7 +59,7 @@ Svg priceOf(int package, double size) {
 }
 
 Svg strikeThrough(double width) {
-    return stroke(polyline({{-width / 2, 2}, {width / 2, -2}}), Colour{0xffd21f, 0.85}, 0.7);
+    return stroke(polyline({{-width / 2, 2}, {width / 2, -2}}), 0xffb400, 0.8);
 }
 
 Svg vipStar(double size) {

@@ -27,13 +27,6 @@ Svg curtain() {
         .shadowed(4);
 }
 
-Svg calendar() {
-    const Shape sheet = rectangle({46, 44}, 6);
-    return bordered(sheet, linear(white, 0xd8d0e8), ink, 1.5) +
-           fill(rectangle({{0, -16}, 46, 13}), candy(ramps::red)).clipped(sheet) +
-           bordered(pill({4, 10}), brightMetal(), ink, 1).atEach({{-12, -22}, {12, -22}}) + star(26).at(0, 6);
-}
-
 Svg littleWheel() {
     Svg wheel;
     for (int i = 0; i < 8; ++i) {
@@ -78,9 +71,15 @@ Svg rungOf(int tier) {
     return rung;
 }
 
+/// Two lines under the progress bar, counted from the badge.
+Svg cheer(std::string_view first, std::string_view second) {
+    return caption(first, {.size = 13}, ramps::teal.light).at(0, 121) +
+           caption(second, {.size = 11}).at(0, 136);
+}
+
 Svg ladder() {
     using shopLayout::vipInfo::rung;
-    constexpr std::array headings{"VIP POINTS", "SHOP COINS", "BONUSES", "POINTS RATE"};
+    constexpr std::array headings{"VIP POINTS", "SHOP COINS", "MEGA WHEEL", "POINTS RATE"};
     const Point top = rung(topVipTier);
     const Point bottom = rung(1);
     Svg table =
@@ -109,9 +108,9 @@ void makeVipOfferPage(Output& output) {
                    coinHeap(110, 46, 20, 9).at(amount).at(142, 4) +
                    plate({amount - Point{8, 0}, 244, 48}, 24) + coin(36).at(amount).at(-113, 0));
     page.layer("text", gainCard(hoard(2), "COINS IN THE SHOP").at(layout::gains[0]) +
-                           gainCard(calendar(), "DAILY BONUS").at(layout::gains[1]) +
-                           gainCard(littleWheel(), "MEGA WHEEL PRIZES").at(layout::gains[2]));
-    page.layer("limitedTime", (seal(38) + label("LIMITED", 12, 48).at(0, -6) + label("TIME", 15).at(0, 8))
+                           gainCard(littleWheel(), "MEGA WHEEL PRIZES").at(layout::gains[1]) +
+                           gainCard(drawing("trophy", 54), "MEGA WHEEL JACKPOT").at(layout::gains[2]));
+    page.layer("limitedTime", (seal(38) + label("VIP", 19).at(0, -8) + label("OFFER", 13, 46).at(0, 8))
                                   .rotated(-14)
                                   .at(-176, 136)
                                   .shadowed(2));
@@ -142,15 +141,16 @@ void makeVipInfoPage(Output& output) {
                    plate(bar.grown(2.5), 6));
     for (int tier = 1; tier <= topVipTier; ++tier) {
         const Svg name = headline(GlobalVariable::vip(tier).name, 24, 160, vipRamp(tier));
-        page.image(vipBadgeName(tier), Canvas::design({180, 170}),
-                   (vipBadge(tier, 100).at(0, 2) + name.at(0, 67)).shadowed(2));
+        const Svg praise =
+            tier == topVipTier ? cheer("You are at the top", "with the richest rewards!") : Svg{};
+        page.image(vipBadgeName(tier), Canvas::design({180, 296}),
+                   (vipBadge(tier, 100).at(0, 2) + name.at(0, 67)).shadowed(2) + praise);
     }
     const Svg pointer = embossed(polygon({{-5, -7}, {5, 0}, {-5, 7}}), ramps::red, 1.2);
     page.image("cover", Canvas::design(rungBox.grown(14)),
                neon(rectangle(rungBox, 8), ramps::yellow.mid, 2) + pointer.at(rungBox.left() - 3, 0));
     const std::string goal = fmt::format("Climb to {}", GlobalVariable::vip(topVipTier).name);
-    page.layer("diamondText", caption(goal, {.size = 13}, ramps::teal.light).at(badge.x, 87) +
-                                  caption("for the richest rewards!", {.size = 11}).at(badge.x, 102));
+    page.layer("diamondText", cheer(goal, "for the richest rewards!").at(badge));
     const Box fillBox{bar.width, bar.height};
     page.image("barFill", Canvas::design(fillBox),
                fill(rectangle(fillBox, 4), candy({0xd070ff, 0x8e35e0, 0x47108f})) +
@@ -169,7 +169,7 @@ void makeVipBanner(Output& output) {
                caption("More coins, bigger bonuses", {.size = 10.5}, champagne).at(-36, 13);
     };
     page.image("background1", canvas,
-               (ribbon(84, 15) + label("LIMITED TIME", 9.5, 78).at(0, 1)).at(-36, 30).shadowed(1));
+               (ribbon(84, 15) + label("VIP OFFER", 9.5, 78).at(0, 1)).at(-36, 30).shadowed(1));
     page.image("background", canvas,
                bannerPlate(onyx, Pattern::Quilt) + halo(30, lamplight.faded(0.6)).at(-152, 0) +
                    crown(48).rotated(-8).at(-152, -1).shadowed(1.5));

@@ -10,9 +10,13 @@ void makeWheelOfferPage(Output& output) {
     const auto onTag = [](const Svg& piece) {
         return piece.rotated(layout::worthAngle).at(layout::worth.location).shadowed(2);
     };
-    page.layer("ad/saleTop", onTag((ribbon(92, 30) + headline("SALE", 26)).at(0, -38)));
-    page.layer("ad/saleBottom", onTag(panel({{0, -4}, 104, 42}, {.ramp = ramps::wine, .rimWidth = 2.5}) +
-                                      caption("WORTH", {.size = 9, .tracking = 0.1}, lamplight).at(0, -15)));
+    page.layer("ad/saleTop", onTag((ribbon(84, 28) + headline("SALE", 25)).at(0, -44)));
+    const auto smallPrint = [](std::string_view words) {
+        return caption(words, {.size = 9, .tracking = 0.08}, lamplight);
+    };
+    page.layer("ad/saleBottom",
+               onTag(panel({{0, 1}, 104, 62}, {.ramp = ramps::wine, .rimWidth = 2.5}) +
+                     smallPrint("WORTH UP TO").at(0, -18) + smallPrint("IN COINS").at(0, 19)));
     page.image("ad/arrow", Canvas::design({100, 90}),
                (blockArrow(76, 28, ramps::green) + label("TAP", 17).at(-4, 0)).rotated(-33).shadowed(2));
     page.layer("ad/bottomBackground", ribbon(440, 40, ramps::violet).at(0, 148).shadowed(3));

@@ -1,3 +1,5 @@
+#include "boards/quickfire/quickfire_boards.hpp"
+#include "tools/art/recipes/boards/theme.hpp"
 #include "tools/art/recipes/bonus/festivity.hpp"
 #include "tools/art/recipes/recipes.hpp"
 #include "tools/art/recipes/wheels/wheel_parts.hpp"
@@ -13,12 +15,22 @@ Svg wheelShadow() {
     return fill(circle(200), radial({{0.8, black.faded(0.5)}, {1, black.faded(0)}}));
 }
 
+Svg blazingLamps(const WheelLook& look) {
+    return (halo(15, look.light) + sparkle(9)).atEach(lampPlaces(lampCount));
+}
+
 /// Tells the player that the numbers are line bets.
 Svg rulesSign(const Ramp& ramp) {
     const Box sign{108, 128};
     return marqueeSign(sign, ramp, Pattern::Quilt).shadowed(3) + marqueeLamps(sign) +
            label("WIN THE", 13).at(0, -39) + headline("NUMBER", 19, 90).at(0, -20) +
            headline("×", 30).at(0, 2) + label("YOUR", 13).at(0, 22) + headline("LINE BET", 19, 90).at(0, 40);
+}
+
+/// The rules and how to start, right of the wheel.
+Svg instructions(const Ramp& ramp) {
+    return rulesSign(ramp).at(wingX, -44) +
+           (plate({{0, 7}, 124, 38}, 10) + touchHint().scaled(0.92)).at(wingX, 48);
 }
 
 /// A velvet drape tied back at the left edge of the screen.
@@ -37,8 +49,7 @@ Svg fairground() {
                       gem(32, ramps::emerald).rotated(14).at(220, 152);
     return backdrop(ramps::hall) + bokeh(screenBox, 40, 16, 5, 0xffb0f0) + bothSides(curtain()) +
            bothSides(bunting({-326, -176}, {-60, -186}, 12)) + confetti(screenBox, 70, 6, 3) + wheelShadow() +
-           (left + right).shadowed(3) + rulesSign(ramps::navy).at(wingX, -44) +
-           (plate({{0, 7}, 124, 38}, 10) + touchHint().scaled(0.92)).at(wingX, 48) + sparkle(9).at(-196, -54);
+           (left + right).shadowed(3) + instructions(ramps::navy) + sparkle(9).at(-196, -54);
 }
 
 /// A pleated fan in red, white and blue.
@@ -80,44 +91,29 @@ void makeRedWhiteAndBlue(const WheelFiles& save) {
                      hubWord("SPIN", ramps::blue).scaled(0.84));
 }
 
-Svg flame(double height) {
-    return drawing("bonus/flame", height);
+/// The board's own fairground, with its name and its animals beside the wheel.
+Svg midway(const BoardTheme& theme) {
+    const Svg dusk = fill(rectangle(screenBox), ink.faded(0.3));
+    const Svg left = balloonBunch(44, ramps::teal, ramps::yellow, ramps::red).at(-wingX, -122) +
+                     theme.stackedTitle->fitted({{-wingX + 2, -42}, 130, 60}).glowing(ink, 6, 2.4) +
+                     drawing("carnival/elephant", 104).rotated(-6).at(-256, 106) +
+                     coinHeap(220, 48, 26, 2).at(-240, 166);
+    const Svg right =
+        drawing("carnival/lion", 96).rotated(7).at(262, 112) + coinHeap(220, 48, 26, 6).at(240, 166);
+    return theme.scenery.scaled(1.3).at(0, 6) + dusk + wheelShadow() + (left + right).shadowed(3) +
+           instructions(ramps::wine).at(0, -20);
 }
 
-Svg wallOfFire(double height, int count, int seed) {
-    Dice dice(seed);
-    Svg wall;
-    for (const Point foot : pointsAlong({-320, 190}, {320, 190}, count)) {
-        const double size = height * dice.between(0.7, 1.1);
-        const Svg tongue = flame(size).at(0, -0.42 * size);
-        wall += (dice.between(0, 1) < 0.5 ? tongue : tongue.mirrored()).at(foot);
+/// Red and white stripes round the frame.
+Svg candyStripes() {
+    constexpr double step = 360.0 / lampCount;
+    const Shape stripe = sector(frameRadius - 7, frameRadius + 7.5, -step / 4, step / 4);
+    Svg stripes;
+    for (int index = 0; index < lampCount; ++index) {
+        stripes +=
+            fill(stripe, linear({{0, 0xe4d2c0}, {0.4, white}, {1, 0xe4d2c0}})).rotated(step * (index + 0.5));
     }
-    return wall;
-}
-
-Svg furnace() {
-    constexpr Ramp embers{0xe0500c, 0x6a0c08, 0x140204};
-    const auto word = [](std::string_view text, double size) {
-        return lettering(text, {.size = size, .maxWidth = 126, .face = Typeface::Heavy},
-                         enamelled(ramps::red))
-            .slanted(10);
-    };
-    const Svg name = flame(104).at(0, -66) + word("FIRE", 50).at(0, -8) + word("WHEEL", 36).at(0, 32);
-    return backdrop(embers, Pattern::Honeycomb) + wallOfFire(230, 9, 2).faded(0.3).blurred(3) +
-           bokeh(screenBox, 50, 9, 4, 0xffb040) + sparkles(screenBox, 60, 4, 8, 0xff9a30) +
-           wallOfFire(104, 15, 5).glowing(0xff5a10, 8) + wheelShadow() +
-           (coinHeap(200, 46, 26, 2).at(-240, 166) + coinHeap(200, 46, 26, 6).at(240, 166)).shadowed(2) +
-           name.at(-wingX, -36).glowing({0xff5a10, 0.7}, 8) + rulesSign(ramps::wine).at(wingX, -62) +
-           touchHint().at(wingX, 30);
-}
-
-/// Tongues of fire all round the frame.
-Svg ringOfFire(double height) {
-    Svg ring;
-    for (int degrees = 0; degrees < 360; degrees += 6) {
-        ring += flame(height).rotated(-28).at(0, -frameRadius).rotated(degrees);
-    }
-    return ring;
+    return stripes;
 }
 
 } // namespace
@@ -140,7 +136,7 @@ void makeThreeReelWheels(Output& output) {
     save("winCoverFrame", winOutline(look));
     save("winCoverLight", winLight(look));
     save("wheelFrame", discShadow() + wheelRing(look) + bulb(3.4, look.light).atEach(lampPlaces(lampCount)));
-    save("wheelFrameGlow", (halo(15, look.light) + sparkle(9)).atEach(lampPlaces(lampCount)));
+    save("wheelFrameGlow", blazingLamps(look));
     save("wheelFrameCover", ringGlints());
     save("wheelMarkBase", markerBody(look) + inMarker(star(17)));
     save("wheelMarkGlow", markerGlow(look));
@@ -153,29 +149,28 @@ void makeThreeReelWheels(Output& output) {
 }
 
 void makeQuickFireWheel(Output& output) {
-    constexpr Ramp coal{0x6a5a62, 0x30242c, 0x0e080c};
     const WheelLook look{
-        .segments = {ramps::yellow, ramps::red, coal, ramps::orange, ramps::wine},
-        .topPrize = ramps::violet,
-        .metal = ramps::bronze,
-        .band = coal,
-        .hub = ramps::orange,
-        .light = 0xffa030,
-        .emblem = flame(19),
+        .segments = {ramps::yellow, ramps::red, ramps::teal, ramps::magenta, ramps::blue},
+        .topPrize = ramps::plum,
+        .band = ramps::red,
+        .hub = ramps::red,
+        .emblem = drawing("carnival/duck", 17),
     };
-    output.image("stage-art/wheelBrasquelBackground.jpg", Canvas::screen(), furnace());
+    output.image("stage-art/wheelBrasquelBackground.jpg", Canvas::screen(),
+                 midway(themeOf(quickFireWheel())));
     const WheelFiles save(output, "stage-art/wheelBrasquel");
     save("Wheel", wheelDisc(quickFireWheelValues, look));
     save("WheelCover", wheelGlass());
     save("WheelFrameShadow", discShadow());
-    save("WheelFrame", wheelRing(look) + ringOfFire(23) + hubBase(look));
-    save("WheelFrameGlow", ringOfFire(29).tinted({0xffd23c, 0.45}).glowing(look.light, 2));
+    save("WheelFrame",
+         wheelRing(look) + candyStripes() + bulb(3.2).atEach(lampPlaces(lampCount)) + hubBase(look));
+    save("WheelFrameGlow", blazingLamps(look));
     save("WinCover", winShade() + winLight(look));
     save("WinCoverFrame", winOutline(look));
-    save("WheelMark", markerBody(look) + inMarker(flame(18)));
+    save("WheelMark", markerBody(look) + inMarker(star(17)));
     save("SpinGlow", hubGlow(look));
     save("Spin", hubWord("SPIN", look.hub));
-    save("SpinCover", hubDome(ramps::wine) + flame(54).at(0, -2).glowing(look.light, 3));
+    save("SpinCover", hubDome(ramps::violet) + drawing("carnival/lion", 60));
 }
 
 } // namespace vellmoor::art

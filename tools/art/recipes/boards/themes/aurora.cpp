@@ -9,7 +9,8 @@ namespace {
 
 constexpr Ramp platinum{0xffffff, 0xc4d6f0, 0x5c7098};
 constexpr Ramp deepIce{0x2c6cc0, 0x0f2c6c, 0x040c2c};
-constexpr Palette palette{.body = deepIce, .trim = platinum, .glow = 0xaef0ff, .blaze = 0x38c8ff};
+constexpr Palette palette{
+    .body = deepIce, .trim = platinum, .glow = 0xaef0ff, .blaze = 0x38c8ff, .paper = midnight};
 
 Paint snow() {
     return linear({{0.3, white}, {1, 0x9cc4f4}});
@@ -155,7 +156,8 @@ BoardTheme auroraTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 4);
     const QuickFireTitle name(icyLetters(), "Platinum", platinum);
     BoardTheme theme{.palette = palette,
-                     .title = name.stacked(),
+                     .title = name.oneLine(),
+                     .stackedTitle = name.stacked(),
                      .scenery = scenery(),
                      .faces = faces(),
                      .mascot =

@@ -6,7 +6,7 @@ namespace vellmoor::art {
 namespace {
 
 constexpr Ramp basalt{0x7a2c20, 0x3a1014, 0x140408};
-constexpr Palette palette{.body = basalt, .glow = 0xffc23c, .blaze = 0xff4a12};
+constexpr Palette palette{.body = basalt, .glow = 0xffc23c, .blaze = 0xff4a12, .paper = midnight};
 constexpr Colour ember = 0xffa82c;
 
 Paint lava() {
@@ -171,7 +171,8 @@ BoardTheme dragonPeakTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 5);
     const QuickFireTitle name(fieryLetters(), "Free Games", ramps::gold);
     BoardTheme theme{.palette = palette,
-                     .title = name.stacked(),
+                     .title = name.oneLine(),
+                     .stackedTitle = name.stacked(),
                      .scenery = scenery(),
                      .faces = faces(),
                      .mascot = dragon(ramps::red, 100)};

@@ -129,13 +129,24 @@ Svg shootingStar() {
     return tail + star(52, ramps::blue).rotated(14).at(17, -3) + sparkle(9, white).at(10, -14);
 }
 
+/// Tall enough for the top and bottom paylines, which run off the middle of their rows, to cross it.
+Svg starBar() {
+    const Finish letters{.face = linear(white, ramps::violet.light.lighter(0.6)),
+                         .outline = ramps::violet.outline(),
+                         .side = ramps::violet.outline()};
+    return enamel(path("M-30-18H30L39 0 30 18H-30L-39 0Z"), ramps::violet, 2.4, ramps::silver) +
+           lettering("BAR", {.size = 26, .maxWidth = 54, .face = Typeface::Heavy, .tracking = 0.05},
+                     letters) +
+           paired(star(19, pearl).at(37, 0));
+}
+
 std::vector<Svg> faces(const BoardRules& rules) {
     const Svg night = fill(ellipse({84, 56}), linear(midnight.light, midnight.dark)) +
                       (burst(17, ramps::red, 2).at(-22, 2) + burst(17, ramps::blue, 3).at(22, 2) +
                        burst(22, ramps::yellow, 4).at(0, -6))
                           .clipped(ellipse({84, 56})) +
                       moulding(ellipse({84, 56}), 4);
-    const Svg starBar = bar(ramps::violet, ramps::silver) + paired(star(19, pearl).at(34, 0));
+
     return {starburstWild(rules.wildFactor(1), ramps::red, ramps::gold, ramps::blue),
             starburstWild(rules.wildFactor(2), ramps::blue, ramps::silver, ramps::red),
             stripedSeven(),
@@ -143,7 +154,7 @@ std::vector<Svg> faces(const BoardRules& rules) {
                 {{0, 3}, 88, 62}),
             drawing("boards/sleeping_moon", 60) + star(24).rotated(12).at(17, -10) + star(12).at(33, 4),
             shootingStar(),
-            starBar,
+            starBar(),
             bannered(night, "FREE GAMES", ramps::magenta)};
 }
 

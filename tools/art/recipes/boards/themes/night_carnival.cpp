@@ -8,7 +8,7 @@ namespace vellmoor::art {
 namespace {
 
 constexpr Ramp paintedRed{0xf03c4c, 0xa80c2c, 0x480418};
-constexpr Palette palette{.body = paintedRed, .glow = lamplight, .blaze = 0xff4fd8};
+constexpr Palette palette{.body = paintedRed, .glow = lamplight, .blaze = 0xff4fd8, .paper = midnight};
 
 /// One drawing at each place, in the carnival's hues by turns.
 Svg inTurns(const std::vector<Point>& places, const std::function<Svg(const Ramp&)>& draw) {
@@ -164,7 +164,8 @@ BoardTheme nightCarnivalTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, 8);
     const QuickFireTitle name(signwriting(), "Wheel", ramps::gold);
     BoardTheme theme{.palette = palette,
-                     .title = name.stacked(),
+                     .title = name.oneLine(),
+                     .stackedTitle = name.stacked(),
                      .scenery = scenery(),
                      .faces = faces(),
                      .mascot = wheelSymbol("").scaled(1.5) + figure("carnival/lion", 76).at(0, 14)};

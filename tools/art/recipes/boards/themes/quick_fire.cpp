@@ -88,13 +88,17 @@ QuickFireTitle::QuickFireTitle(const Finish& finish, std::string_view name, cons
                   .slanted(10)),
       name_(title(name, 28, 0, nameRamp)) {}
 
+Svg QuickFireTitle::oneLine() const {
+    const Svg line = family_ + name_.at(family_.bounds().right() + 4 + name_.bounds().width / 2, 1);
+    return line.at(-line.bounds().centre.x, 0);
+}
+
 Svg QuickFireTitle::stacked() const {
     return family_.at(0, -13) + name_.at(0, 13);
 }
 
 Svg QuickFireTitle::overCabinet(Colour glow) const {
-    const Svg line = family_ + name_.at(family_.bounds().right() + 4 + name_.bounds().width / 2, 1);
-    return line.at(Point{62 - line.bounds().centre.x, -118}).glowing(glow.faded(0.7), 3);
+    return oneLine().at(62, -118).glowing(glow.faded(0.7), 3);
 }
 
 Svg mountain(const Box& box, const Ramp& rock, const Paint& cap, int seed) {

@@ -26,7 +26,8 @@ class QuickFireTitle {
 public:
     QuickFireTitle(const Finish& finish, std::string_view name, const Ramp& nameRamp);
 
-    /// On two lines around the origin.
+    /// Around the origin.
+    [[nodiscard]] Svg oneLine() const;
     [[nodiscard]] Svg stacked() const;
     /// On one line in its place on the screen, where the banner of the free games covers it.
     [[nodiscard]] Svg overCabinet(Colour glow) const;

@@ -9,7 +9,7 @@ namespace {
 constexpr Ramp onyx{0x5a4450, 0x22141c, 0x070205};
 constexpr Ramp ruby{0xff7a8c, 0xe80c3c, 0x70001e};
 constexpr Ramp pearl{0xffffff, 0xdfe6f6, 0x8a8fb8};
-constexpr Palette palette{.body = {0x8a1430, 0x3c0614, 0x100106}};
+constexpr Palette palette{.body = {0x8a1430, 0x3c0614, 0x100106}, .paper = {0x5e2a3a, 0x2c0e1a, 0x060103}};
 constexpr double cornerRadius = 2;
 
 /// Blades that spread upwards from the origin, in two colours by turns.
@@ -102,9 +102,17 @@ Svg scenery(const Cabinet& cabinet) {
            (halo(40, lamplight.faded(0.6)) + fan(30, 9, 170, ramps::gold, pearl)).at(-276, -105);
 }
 
+constexpr Type signType{.size = 25, .face = Typeface::Label, .tracking = 0.16};
+
+Svg stackedSign() {
+    return embossed(stepped(150, 54), onyx, 1.5) + lettering("DIRIZO", signType, gilded()).at(0, -11) +
+           lettering("DUDI", signType, gilded()).at(0, 12) +
+           paired(enamel(starShape(2, 6, 4), ruby, 0.8).at(52, 12));
+}
+
 Svg sign() {
-    const Type type{.size = 25, .face = Typeface::Label, .tracking = 0.16};
-    return embossed(stepped(252, 27), onyx, 1.5) + lettering("DIRIZO DUDI", type, gilded()) +
+
+    return embossed(stepped(252, 27), onyx, 1.5) + lettering("DIRIZO DUDI", signType, gilded()) +
            paired(enamel(starShape(2, 6, 4), ruby, 0.8).at(113, 0));
 }
 
@@ -125,8 +133,11 @@ std::vector<Svg> faces(const BoardRules& rules) {
 
 BoardTheme rubyLoungeTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette, cornerRadius);
-    BoardTheme theme{
-        .palette = palette, .title = sign(), .scenery = scenery(cabinet), .faces = faces(board.rules)};
+    BoardTheme theme{.palette = palette,
+                     .title = sign(),
+                     .stackedTitle = stackedSign(),
+                     .scenery = scenery(cabinet),
+                     .faces = faces(board.rules)};
 
     const Svg halfPost =
         stroke(polyline({{-4, 34}, {-4, 60}}) + polyline({{0, 28}, {0, 72}}) + polyline({{4, 34}, {4, 60}}),
@@ -135,7 +146,7 @@ BoardTheme rubyLoungeTheme(const BoardDescription& board) {
     const Svg post = halfPost + halfPost.rotated(180) + enamel(starShape(2, 9, 6), ruby, 1);
     const Svg lozenge = bordered(starShape(2, 2.8, 4.4), brightMetal(), ramps::gold.outline(), 0.3);
     const Box& window = cabinet.window();
-    theme.layers["backgroundBack"] = cabinet.drums({0x5e2a3a, 0x2c0e1a, 0x060103});
+    theme.layers["backgroundBack"] = cabinet.drums(palette.paper);
     theme.layers["backgroundFront"] =
         cabinet.wall(theme.scenery) + cabinet.shade() + cabinet.dividers(post) + cabinet.frame() +
         lozenge.atEach(cabinet.lampPlaces(12)) + lineNumbers(board.reels, Side::Left) +

@@ -63,6 +63,7 @@ BoardTheme throneRoomTheme(const BoardDescription& board) {
     const Cabinet cabinet(board, palette);
     BoardTheme theme{.palette = palette,
                      .title = title("Dirizo Dudi Wheel", 37),
+                     .stackedTitle = title("Dirizo Dudi", 37).at(0, -16) + title("Wheel", 33).at(0, 16),
                      .scenery = scenery(cabinet),
                      .faces = faces(board.rules),
                      .layers = cabinet.frameLights(bulb(2.3).atEach(cabinet.lampPlaces()))};
