@@ -13,7 +13,7 @@
 #include "core/scene_loading_page.hpp"
 #include "lobby/menu/scene_menu.hpp"
 #include "lobby/options/scene_option.hpp"
-#include "lobby/scene_paytable.hpp"
+#include "lobby/paytable/scene_paytable.hpp"
 #include "lobby/shop/coin_pages.hpp"
 #include "lobby/shop/piggy_pages.hpp"
 #include "lobby/shop/vip_pages.hpp"
@@ -26,16 +26,15 @@ namespace {
 /// Registers `T`, built from the game, then `extras`, then the opener's params if it takes them.
 /// The extras must live as long as the app.
 template <typename T, typename... Extras>
-void add(App& app, std::string name, Extras&... extras) {
-    app.engine.scenes.add(
-        std::move(name), [&game = app.game, &extras...]([[maybe_unused]] const std::any& params) {
-            if constexpr (std::is_constructible_v<T, Game&, Extras&..., const OverlayParams&>) {
-                const auto* given = std::any_cast<OverlayParams>(&params);
-                return std::make_unique<T>(game, extras..., given != nullptr ? *given : OverlayParams{});
-            } else {
-                return std::make_unique<T>(game, extras...);
-            }
-        });
+void add(App& app, const std::string& name, Extras&... extras) {
+    app.engine.scenes.add(name, [&game = app.game, &extras...]([[maybe_unused]] const std::any& params) {
+        if constexpr (std::is_constructible_v<T, Game&, Extras&..., const OverlayParams&>) {
+            const auto* given = std::any_cast<OverlayParams>(&params);
+            return std::make_unique<T>(game, extras..., given != nullptr ? *given : OverlayParams{});
+        } else {
+            return std::make_unique<T>(game, extras...);
+        }
+    });
 }
 
 } // namespace

@@ -166,7 +166,6 @@ inline constexpr auto wheelPackages = std::to_array<StoreProduct>({
 
 // Wins, in multiples of the bet, and how long their overlays stay
 inline constexpr int winMultiplierToShowMegaWin = 10;
-inline constexpr int winMultiplierToShowMegaWinMega = 20;
 inline constexpr int winMultiplierToReview = 15;
 inline constexpr Millis megaWinPopOutTime{3000};
 inline constexpr Millis levelClearPopOutTime{6000};
@@ -208,8 +207,6 @@ inline constexpr int bonusChannel = 7;
 inline constexpr RgbaColor RouletteGold{1, 0.8, 0};
 inline constexpr RgbaColor RouletteRed{217 / 255.0, 17 / 255.0, 27 / 255.0};
 inline constexpr RgbaColor RouletteBlack{0, 0, 0};
-inline constexpr RgbaColor RouletteShadow{0, 80 / 255.0, 0};
-inline constexpr RgbaColor RouletteGreen{0, 1, 0};
 inline constexpr RgbaColor RouletteWhite{1, 1, 1};
 inline constexpr RgbaColor RouletteYellow{1, 1, 0};
 inline constexpr RgbaColor RouletteGrey{217 / 255.0, 217 / 255.0, 217 / 255.0};

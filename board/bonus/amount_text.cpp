@@ -1,6 +1,5 @@
 #include "board/bonus/amount_text.hpp"
 
-#include "core/chrome/labels.hpp"
 #include "core/utility_basic.hpp"
 
 namespace vellmoor {
@@ -15,14 +14,13 @@ std::vector<DesignPoint> offsetsOf(AmountText::Edge edge) {
 
 } // namespace
 
-AmountText::AmountText(const UtilityImage& kit, Group& parent, const chromeLayout::Label& label, Edge edge)
+AmountText::AmountText(const UtilityImage& kit, Group& parent, const Label& label, Edge edge)
     : group_(parent.add<Group>()) {
     for (const DesignPoint offset : offsetsOf(edge)) {
-        TextProperty copy = textAt(label, offset);
-        copy.color = GlobalVariable::RouletteBlack;
-        texts_.push_back(&kit.createText(group_, copy));
+        texts_.emplace_back(&kit.createLabel(group_, label.movedBy(offset)))->color =
+            GlobalVariable::RouletteBlack;
     }
-    texts_.push_back(&kit.createText(group_, textAt(label)));
+    texts_.push_back(&kit.createLabel(group_, label));
 }
 
 void AmountText::show(const std::string& string) {

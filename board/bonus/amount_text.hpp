@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/chrome/layout.hpp"
 #include "core/drawing/utility_image.hpp"
 
 namespace vellmoor {
@@ -19,7 +18,7 @@ public:
     enum class Edge { Shadow, Outline };
 
     /// Starts empty.
-    AmountText(const UtilityImage& kit, Group& parent, const chromeLayout::Label& label, Edge edge);
+    AmountText(const UtilityImage& kit, Group& parent, const Label& label, Edge edge);
 
     /// Holds all the copies.
     [[nodiscard]] Group& group() const { return group_; }

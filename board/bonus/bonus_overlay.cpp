@@ -18,8 +18,4 @@ void BonusOverlay::closeOnTouch(DisplayObject& veil) {
     veil.onTouch([this](const TouchEvent&) { closeBonusOverlay(); });
 }
 
-void openMegaWinOverlay(SceneManager& scenes) {
-    scenes.showOverlay("SceneBonusMegaWin", {.params = OverlayParams{.skipBackListener = true}});
-}
-
 } // namespace vellmoor

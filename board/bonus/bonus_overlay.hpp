@@ -25,7 +25,4 @@ private:
     FollowUpOffer offer_;
 };
 
-/// Opens the coin shower over coins that have just been credited; only its timer closes it.
-void openMegaWinOverlay(SceneManager& scenes);
-
 } // namespace vellmoor

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/chrome/layout.hpp"
+#include "core/drawing/label.hpp"
 
 /// Where the bonus overlays' parts stand, in design units. The overlays and their art are both built from
 /// this. A picture without a place here is centred on the screen.
 namespace vellmoor::bonusLayout {
-
-using chromeLayout::Label;
 
 // Level-up panel. It hangs under the top bar, clear of the reels; its layers all stand on `levelUpPanel`.
 inline constexpr DesignPoint levelUpPanel{190, -100};

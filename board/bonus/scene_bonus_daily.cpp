@@ -1,9 +1,7 @@
 #include "board/bonus/scene_bonus_daily.hpp"
 
-#include "board/bonus/bonus_overlay.hpp"
 #include "board/bonus/layout.hpp"
 #include "board/bonus/reveal.hpp"
-#include "core/chrome/labels.hpp"
 #include "core/utility_basic.hpp"
 
 namespace vellmoor {
@@ -52,9 +50,8 @@ void SceneBonusDaily::createArt() {
 }
 
 void SceneBonusDaily::createSum(double multiplier) {
-    const auto term = [this](const bonusLayout::Label& label, std::string string) {
-        Text& text = game.image.createText(view(), textAt(label));
-        text.string = std::move(string);
+    const auto term = [this](const Label& label, std::string string) {
+        Text& text = game.image.createLabel(view(), label, std::move(string));
         text.alpha = 0;
         return &text;
     };

@@ -1,7 +1,6 @@
 #include "board/bonus/scene_bonus_level_clear.hpp"
 
 #include "board/bonus/layout.hpp"
-#include "core/chrome/labels.hpp"
 #include "core/utility_basic.hpp"
 
 namespace vellmoor {
@@ -24,10 +23,10 @@ SceneBonusLevelClear::SceneBonusLevelClear(Game& owner, const OverlayParams& par
     const ImageProperty onPanel{.location = bonusLayout::levelUpPanel};
     kit.createImageMulti(view(), {art("background")}, onPanel);
     captions_ = kit.createImageMulti(view(), {art("text1"), art("text2"), art("text3")}, onPanel);
-    kit.createText(view(), textAt(bonusLayout::level)).string = std::to_string(level_);
-    firstAmount_ = &kit.createText(view(), textAt(bonusLayout::levelUpFirstAmount));
-    secondAmount_ = &kit.createText(view(), textAt(bonusLayout::levelUpSecondAmount));
-    smallCaption_ = &kit.createText(view(), textAt(bonusLayout::levelUpSmallCaption));
+    kit.createLabel(view(), bonusLayout::level, std::to_string(level_));
+    firstAmount_ = &kit.createLabel(view(), bonusLayout::levelUpFirstAmount);
+    secondAmount_ = &kit.createLabel(view(), bonusLayout::levelUpSecondAmount);
+    smallCaption_ = &kit.createLabel(view(), bonusLayout::levelUpSmallCaption);
     if (raisesMaxBet(level_)) {
         kit.createImageMulti(view(), {art("maxBetBackground"), art("maxBet")}, onPanel);
     }

@@ -40,8 +40,7 @@ SceneBonusMegaWinWithTotal::SceneBonusMegaWinWithTotal(Game& owner, const Overla
     amount_.emplace(game.image, view(), bonusLayout::megaWinTotal, AmountText::Edge::Shadow);
     countUpAmount(params.megaWinTotal, params.stake.value_or(game.gameSettings.totalBet));
 
-    game.chrome.finalizeTotalAmount();
-    game.chrome.finalizeLastWin();
+    game.chrome.finalizeCountUps();
     game.sounds.play("assets/sound/winSound.mp3", GlobalVariable::bonusChannel, Audio::loopForever);
 }
 

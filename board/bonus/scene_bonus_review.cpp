@@ -14,9 +14,7 @@ SceneBonusReview::SceneBonusReview(Game& owner)
     kit.createImage(view(), {.file = folder + "background.png"});
     kit.newGeneralButton(view(), {"Rate", withClick(folder + "rateButton"), bonusLayout::rateButton,
                                   kit.onRelease([this] { rate(); })});
-    kit.newGeneralButton(view(), {"Back",
-                                  {folder + "close.png", folder + "close.png"},
-                                  bonusLayout::reviewClose,
+    kit.newGeneralButton(view(), {"Back", unchanging(folder + "close.png"), bonusLayout::reviewClose,
                                   kit.onRelease([this] { closeBonusOverlay(); })});
     if (game.gameSettings.showReview) {
         kit.createImage(view(), {.file = folder + "foreground.png"});
@@ -26,8 +24,7 @@ SceneBonusReview::SceneBonusReview(Game& owner)
 void SceneBonusReview::willShow() {
     BonusOverlay::willShow();
     if (game.chrome.isStageObjectVisible()) {
-        game.chrome.finalizeTotalAmount();
-        game.chrome.finalizeLastWin();
+        game.chrome.finalizeCountUps();
     }
     game.ads.createReviewExitInterstitial();
 }

@@ -17,8 +17,8 @@ namespace vellmoor {
 struct Layer {
     std::string file;
     DesignPoint location;
-    std::string name; ///< What light loops call it; empty for plain scenery.
-    double alpha = 1; ///< At rest; 0 hides it.
+    std::string name; ///< what light loops call it; empty for plain scenery
+    double alpha = 1; ///< at rest; 0 hides it
 };
 
 /// A layer that light loops drive.
@@ -42,15 +42,15 @@ inline constexpr DesignPoint fiveReelFramePlace = eighths(0.56, 0.41);
 /// How a board shows its winning lines.
 struct PaylineArt {
     enum class Style {
-        Images,    ///< A prepared image for each payline.
-        Strokes,   ///< A drawn line in a fixed colour for each payline.
-        BoxedRuns, ///< One drawn line at a time, in any colour, that boxes the winning cells.
+        Images,    ///< a prepared image for each payline
+        Strokes,   ///< a drawn line in a fixed colour for each payline
+        BoxedRuns, ///< one drawn line at a time, in any colour, that boxes the winning cells
     };
 
     Style style = Style::Images;
-    std::vector<Layer> images;    ///< `Images`: in payline order.
-    std::vector<Layer> plates;    ///< The line numbers beside the reels, always shown.
-    std::vector<int> yAdjustment; ///< `Strokes`: the steps by which each is lowered, to keep them apart.
+    std::vector<Layer> images;    ///< `Images`: in payline order
+    std::vector<Layer> plates;    ///< the line numbers beside the reels, always shown
+    std::vector<int> yAdjustment; ///< `Strokes`: the steps by which each is lowered, to keep them apart
 };
 
 /// The five line images and their number plates, placed for the usual three reels.
@@ -60,9 +60,9 @@ struct PaylineArt {
 
 /// A board's pictures, from the back to the front.
 struct BoardArt {
-    std::string backImage;     ///< Behind the reels, at the centre.
-    std::string symbolSheet;   ///< One frame for each face.
-    std::vector<Layer> layers; ///< Scenery and lights. They hide the reels outside the window.
+    std::string backImage;     ///< behind the reels, at the centre
+    std::string symbolSheet;   ///< one frame for each face
+    std::vector<Layer> layers; ///< scenery and lights, which hide the reels outside the window
     PaylineArt paylines;
 
     /// Every image file that the board draws, the Spin button's apart.

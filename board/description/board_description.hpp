@@ -31,7 +31,7 @@ struct PrizeWheel {
 struct FreeGames {
     int freeSpinNumber = 10;
     OutcomeClass generousClass = OutcomeClass::Low;
-    int generousUpTo = 0; ///< In total bets; a series that has won more draws `leanClass`.
+    int generousUpTo = 0; ///< in total bets; a series that has won more draws `leanClass`
     OutcomeClass leanClass = OutcomeClass::None;
 };
 
@@ -44,7 +44,7 @@ enum class SpinLogForm {
 
 /// All that makes a board itself. The one engine plays any of these.
 struct BoardDescription {
-    std::string boardName; ///< Its scene's name, and its key in the player's record and the stage table.
+    std::string boardName; ///< its scene's name, and its key in the player's record and the stage table
 
     BoardRules rules;
     ClassDraw classDraw;
@@ -58,7 +58,7 @@ struct BoardDescription {
     BoardLightLoops lights;
 
     SpinLogForm spinLogForm = SpinLogForm::Bet;
-    bool logsHide = false; ///< Whether it prints "will hide" and its name as it goes.
+    bool logsHide = false; ///< whether it prints "will hide" and its name as it goes
 };
 
 } // namespace vellmoor

@@ -14,7 +14,7 @@ inline constexpr Millis eachLineTime{1500};
 /// Lights that go from one alpha to another over a quarter of their loop, and back over the next.
 struct Blink {
     std::vector<std::string> lights;
-    int quarter = 0; ///< When they leave `from`: 0, 1 or 2.
+    int quarter = 0; ///< when they leave `from`: 0, 1 or 2
     double from = 1;
     double to = 0.4;
 };
@@ -49,12 +49,12 @@ struct ScatterLights {
 struct BoardLightLoops {
     LightLoop glowSmallWin;
     LightLoop glowBigWin;
-    int bigWinMultiplier = 5; ///< The total bets from which a win is big.
+    int bigWinMultiplier = 5; ///< the total bets from which a win is big
     /// Every one that applies runs, in place of the two above.
     std::vector<ScatterLights> scatterWins;
 
-    LightLoop glowBonusWin; ///< From the trigger of the wheel or the free games until the next paid spin...
-    bool bonusEndsWithSeries = false; ///< ...or only until the last free game.
+    LightLoop glowBonusWin; ///< from the trigger of the wheel or the free games until the next paid spin...
+    bool bonusEndsWithSeries = false; ///< ...or only until the last free game
 
     LightLoop glowFastSpinWild;
     LightLoop glowFastSpinBonus;

@@ -14,8 +14,8 @@ std::vector<DesignPoint> paylineStroke(const ReelProperty& reels, const Payline&
     const double drop = yAdjustment * reels.heightAfterScale / adjustmentStepsPerCell;
     const double overhang = strokeOverhang * reels.widthAfterScale / 2;
     const auto point = [&](int reel, double shift) {
-        const DesignPoint centre = reels.location(line.cell(reel));
-        return DesignPoint{centre.x + shift, centre.y + drop};
+        const DesignPoint center = reels.location(line.cell(reel));
+        return DesignPoint{center.x + shift, center.y + drop};
     };
 
     std::vector<DesignPoint> points{point(1, -overhang)};
@@ -33,9 +33,9 @@ std::vector<DesignPoint> boxedRunStroke(const ReelProperty& reels, const Payline
 
     std::vector<DesignPoint> points;
     const auto add = [&](int reel, DesignPoint halfCells) {
-        const DesignPoint centre = reels.location(line.cell(reel));
-        points.push_back({centre.x + halfCells.x * reels.widthAfterScale / 2,
-                          centre.y + halfCells.y * reels.heightAfterScale / 2});
+        const DesignPoint center = reels.location(line.cell(reel));
+        points.push_back({center.x + halfCells.x * reels.widthAfterScale / 2,
+                          center.y + halfCells.y * reels.heightAfterScale / 2});
     };
     for (int reel = 1; reel <= run; ++reel) {
         for (const DesignPoint corner : box) {

@@ -9,12 +9,12 @@ namespace vellmoor {
 
 /// Where a board's cells stand and how large their symbols are drawn, in design units.
 struct ReelProperty {
-    DesignPoint firstLocation; ///< The left edge of reel 1 and the middle of row 1.
-    DesignPoint seperation;    ///< The gap between reels and the gap between rows.
+    DesignPoint firstLocation; ///< the left edge of reel 1 and the middle of row 1
+    DesignPoint seperation;    ///< the gap between reels and the gap between rows
     double widthAfterScale = 0;
     double heightAfterScale = 0;
-    double yScaleFactor = 1; ///< How many times taller than its cell a symbol is drawn.
-    int width = 0;           ///< Of one frame of the symbol sheet, in pixels.
+    double yScaleFactor = 1; ///< how many times taller than its cell a symbol is drawn
+    int width = 0;           ///< of one frame of the symbol sheet, in pixels
     int height = 0;
 
     [[nodiscard]] constexpr double reelPitch() const { return widthAfterScale + seperation.x; }

@@ -16,7 +16,7 @@ struct FastLastReel {
 
 /// How a board's reels turn.
 struct SpinSettings {
-    std::array<int, maxReels> totalCircleNumber{}; ///< The turns of each reel.
+    std::array<int, maxReels> totalCircleNumber{}; ///< the turns of each reel
     std::optional<FastLastReel> fastLastReel;
 
     [[nodiscard]] constexpr int circles(int reel) const { return totalCircleNumber[reel - 1]; }

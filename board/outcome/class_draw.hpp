@@ -15,10 +15,10 @@ struct ClassChance {
 
 /// How a board chooses the class of a paid spin; the first rule that applies decides.
 struct ClassDraw {
-    std::vector<ClassChance> highPayout; ///< When the steering grants a large win.
+    std::vector<ClassChance> highPayout; ///< when the steering grants a large win
     steering::LowPayoutTest lowPayoutTest = steering::isLowPayoutSpin;
-    OutcomeClass firstRescue = OutcomeClass::None; ///< Breaks a losing run if no large win was shown yet.
-    OutcomeClass laterRescue = OutcomeClass::None; ///< Breaks every other losing run.
+    OutcomeClass firstRescue = OutcomeClass::None; ///< breaks a losing run if no large win was shown yet
+    OutcomeClass laterRescue = OutcomeClass::None; ///< breaks every other losing run
     std::vector<ClassChance> ordinary;
 };
 

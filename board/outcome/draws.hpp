@@ -5,11 +5,6 @@
 
 namespace vellmoor {
 
-/// True one time in two.
-[[nodiscard]] inline bool tossCoin(Random& random) {
-    return random(1, 10) <= 5;
-}
-
 /// Any entry of the list, each as likely as the next.
 [[nodiscard]] inline Face drawFace(const Faces& faces, Random& random) {
     return faces[random(0, faces.size() - 1)];

@@ -18,9 +18,9 @@ struct ScatterCap {
 
 /// The faces that the cells of a five-reel board are drawn from.
 struct SymbolPool {
-    Faces otherIndex;        ///< Allowed everywhere.
-    Faces highpayoutIndex;   ///< Kept off the excluded reel; the first, the dearest, off reel 1 too.
-    Face wildIndex = noFace; ///< On reels 2 to 4, unless excluded or wildless.
+    Faces otherIndex;        ///< allowed everywhere
+    Faces highpayoutIndex;   ///< kept off the excluded reel; the first, the dearest, off reel 1 too
+    Face wildIndex = noFace; ///< on reels 2 to 4, unless excluded or wildless
     std::vector<ScatterCap> scatters;
 };
 

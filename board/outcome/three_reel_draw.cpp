@@ -87,7 +87,7 @@ ThreeReelDraw& ThreeReelDraw::placeNearMiss(const ReelFaces& faces) {
 }
 
 ThreeReelDraw& ThreeReelDraw::placeWildOrBonusNearMiss(const ReelFaces& wilds) {
-    return placeNearMiss(tossCoin(random_) ? wilds : ReelFaces(Faces{rules_.bonusIndex}));
+    return placeNearMiss(random_.tossCoin() ? wilds : ReelFaces(Faces{rules_.bonusIndex}));
 }
 
 ThreeReelDraw::Pattern ThreeReelDraw::chooseBlankPattern(BlankPattern pattern) {
@@ -95,10 +95,10 @@ ThreeReelDraw::Pattern ThreeReelDraw::chooseBlankPattern(BlankPattern pattern) {
         const auto isOuter = [this](int reel) { return payline_.cell(reel).row() != middleRow; };
         return {isOuter(1), isOuter(2), isOuter(3)};
     }
-    const bool first = tossCoin(random_);
-    const bool second = (first || pattern != BlankPattern::NearMiss) && tossCoin(random_);
+    const bool first = random_.tossCoin();
+    const bool second = (first || pattern != BlankPattern::NearMiss) && random_.tossCoin();
     if (!first && second && pattern == BlankPattern::Broken) {
-        return {first, second, tossCoin(random_)};
+        return {first, second, random_.tossCoin()};
     }
     // Every payline starts and ends in the same kind of row, so unlike outer reels complete none.
     return {first, second, !first};
@@ -109,7 +109,7 @@ Cell ThreeReelDraw::symbolCell(int reel, int outerRow) const {
 }
 
 int ThreeReelDraw::drawOuterRow() {
-    return tossCoin(random_) ? topRow : bottomRow;
+    return random_.tossCoin() ? topRow : bottomRow;
 }
 
 void ThreeReelDraw::place(Cell cell, const ReelFaces& faces) {

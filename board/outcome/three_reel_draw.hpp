@@ -11,10 +11,10 @@ class Random;
 
 /// How the blanks of the three reels fall against each other.
 enum class BlankPattern {
-    Aligned,  ///< Every cell of the drawn payline shows a symbol.
-    Broken,   ///< No row and no diagonal shows three symbols; a zigzag line still may.
-    NoZigzag, ///< As `Broken`, and no zigzag line does either.
-    NearMiss, ///< Some line shows symbols on reels 1 and 2 and a blank on reel 3.
+    Aligned,  ///< every cell of the drawn payline shows a symbol
+    Broken,   ///< no row and no diagonal shows three symbols; a zigzag line still may
+    NoZigzag, ///< as `Broken`, and no zigzag line does either
+    NearMiss, ///< some line shows symbols on reels 1 and 2 and a blank on reel 3
 };
 
 /// The faces to draw from: the same list on every reel, or one list for each.
@@ -37,13 +37,13 @@ class ThreeReelDraw {
 public:
     ThreeReelDraw(const BoardRules& rules, Random& random);
 
-    // The fill.
+    // The fill
     /// Alternates blanks with symbols drawn from `faces` down every reel.
     ThreeReelDraw& fillReelSymbols(BlankPattern pattern, const ReelFaces& faces);
     /// Draws the symbols of one row of the window anew.
     ThreeReelDraw& refillRow(int row, const Faces& faces);
 
-    // Placements on the payline of an aligned fill.
+    // Placements on the payline of an aligned fill
     /// Wilds on two reels.
     ThreeReelDraw& placeHigh(const ReelFaces& wilds);
     /// A wild on one reel.
@@ -53,7 +53,7 @@ public:
     /// One of `faces` wherever the payline shows `unwanted`.
     ThreeReelDraw& replaceOnLine(Face unwanted, const Faces& faces);
 
-    // Placements on a fill that completes no line.
+    // Placements on a fill that completes no line
     /// The cherry on the topmost visible symbol of one reel.
     ThreeReelDraw& placeSmall();
     /// A wild on one visible symbol.
@@ -86,9 +86,9 @@ private:
 /// The usual way to show each outcome class, given a board's faces. It serves as the board's `drawGrid`; a
 /// board that builds some class otherwise does so with a `ThreeReelDraw` and leaves the others to this.
 struct UsualThreeReelDraw {
-    ReelFaces bigWin; ///< Fills `High` and `Medium`.
-    ReelFaces win;    ///< Fills `Low` and `Bonus`.
-    ReelFaces other;  ///< Fills the classes that line up no symbols.
+    ReelFaces bigWin; ///< fills `High` and `Medium`
+    ReelFaces win;    ///< fills `Low` and `Bonus`
+    ReelFaces other;  ///< fills the classes that line up no symbols
     ReelFaces wilds;
     BlankPattern losingPattern = BlankPattern::Broken;
 

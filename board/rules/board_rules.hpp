@@ -12,19 +12,19 @@ namespace vellmoor {
 
 /// How a paytable row is matched against the faces of a line.
 enum class CheckType {
-    Exact,    ///< The row's faces, reel by reel; a flat pay.
-    AllWild,  ///< Nothing but the row's faces, in any order; a flat pay.
-    All,      ///< Three of the row's faces; wilds stand in and multiply.
-    Two,      ///< At least two, anywhere on the line; wilds stand in and multiply.
-    One,      ///< At least one, anywhere on the line; wilds multiply.
-    OneExact, ///< The row's one face anywhere on the line; a flat pay.
-    TwoExact, ///< The row's two faces on different reels; a flat pay.
+    Exact,    ///< the row's faces, reel by reel; a flat pay
+    AllWild,  ///< nothing but the row's faces, in any order; a flat pay
+    All,      ///< three of the row's faces; wilds stand in and multiply
+    Two,      ///< at least two, anywhere on the line; wilds stand in and multiply
+    One,      ///< at least one, anywhere on the line; wilds multiply
+    OneExact, ///< the row's one face anywhere on the line; a flat pay
+    TwoExact, ///< the row's two faces on different reels; a flat pay
 };
 
 /// A row of a three-reel paytable.
 struct PaytableEntry {
     Faces index;
-    int pay = 0; ///< In line bets.
+    int pay = 0; ///< in line bets
     CheckType checktype = CheckType::All;
 };
 
@@ -44,16 +44,16 @@ struct Wild {
 
 /// A face that pays by how often it shows anywhere in the window.
 struct ScatterPrize {
-    std::string_view name; ///< As the console line calls the prize.
+    std::string_view name; ///< as the console line calls the prize
     Face face = noFace;
-    std::vector<int> table; ///< Total bets paid for 1, 2, 3... symbols; more than listed take the last entry.
+    std::vector<int> table; ///< total bets paid for 1, 2, 3... symbols; more than listed take the last entry
 };
 
 /// Everything that decides what a grid pays and what it sets off.
 struct BoardRules {
     GridSize dimension = threeReels;
     std::span<const Payline> payoffLineIndex = fiveLines;
-    int totalLineBet = 5; ///< The number of line bets in the total bet.
+    int totalLineBet = 5; ///< the number of line bets in the total bet
 
     std::vector<PaytableEntry> paytable;
     std::vector<PayoffEntry> payoffTable;
@@ -61,12 +61,12 @@ struct BoardRules {
 
     std::vector<Wild> wilds;
     Face cherryIndex = noFace;
-    Face bonusIndex = noFace; ///< Starts the board's wheel or free games.
+    Face bonusIndex = noFace; ///< starts the board's wheel or free games
     /// How many bonus symbols anywhere in the window start the feature; with 0 they must fill a payline.
     int bonusMinCount = 0;
-    Faces specialSymbols;     ///< The faces that pop as their reel stops.
-    int normalTotal = 0;      ///< Faces 1 to this one are symbols.
-    Face blankIndex = noFace; ///< The gap between two symbols, on the boards that have one.
+    Faces specialSymbols;     ///< the faces that pop as their reel stops
+    int normalTotal = 0;      ///< faces 1 to this one are symbols
+    Face blankIndex = noFace; ///< the gap between two symbols, on the boards that have one
 
     /// The payline with this number, counted from 1.
     [[nodiscard]] const Payline& payline(int number) const { return payoffLineIndex[number - 1]; }

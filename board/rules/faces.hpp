@@ -38,7 +38,7 @@ public:
         members_ |= bit(face);
     }
 
-    // As a set.
+    // As a set
     [[nodiscard]] constexpr bool contains(Face face) const { return (members_ & bit(face)) != 0; }
     [[nodiscard]] constexpr bool containsAnyOf(const Faces& other) const {
         return (members_ & other.members_) != 0;
@@ -47,7 +47,7 @@ public:
         return (members_ & other.members_) == other.members_;
     }
 
-    // As a list.
+    // As a list
     [[nodiscard]] constexpr int size() const { return size_; }
     [[nodiscard]] constexpr Face operator[](int offset) const { return faces_[offset]; }
     [[nodiscard]] constexpr const std::uint8_t* begin() const { return faces_.data(); }

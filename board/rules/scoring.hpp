@@ -10,18 +10,18 @@ namespace vellmoor {
 
 /// What one payline pays.
 struct LineWin {
-    int line = 0;  ///< The payline's number, from 1.
-    int pay = 0;   ///< In line bets, wild factors included; 0 when the line does not pay.
-    int run = 0;   ///< How many reels, from the first, the win spans.
-    CellSet cells; ///< The cells that the win display animates.
+    int line = 0;  ///< the payline's number, from 1
+    int pay = 0;   ///< in line bets, wild factors included; 0 when the line does not pay
+    int run = 0;   ///< how many reels, from the first, the win spans
+    CellSet cells; ///< the cells that the win display animates
 };
 
 /// Everything that a grid pays and sets off.
 class SpinResult {
 public:
     Coins totalWin = 0;
-    CellSet prizeCells; ///< The symbols of every scatter prize paid.
-    CellSet bonusCells; ///< The symbols that start the feature.
+    CellSet prizeCells; ///< the symbols of every scatter prize paid
+    CellSet bonusCells; ///< the symbols that start the feature
 
     void addLine(const LineWin& win) { lines_[lineCount_++] = win; }
 

@@ -11,12 +11,12 @@ struct PlayState {
     /// The bet as it was debited. The spin and any series that it starts are paid by this, whatever becomes
     /// of the chrome's bet meanwhile.
     Coins stake = 0;
-    Grid endingFrameIndex; ///< Of the last spin started; it has no reels before the first.
+    Grid endingFrameIndex; ///< of the last spin started; it has no reels before the first
     FreeGameSeries series;
     SharedTimers timers;
     bool isAutospin = false;
-    bool isUnsettled = false;      ///< From the start of a spin to its settlement.
-    bool isFeaturePending = false; ///< From a trigger until the wheel or the free games' intro opens.
+    bool isUnsettled = false;      ///< from the start of a spin to its settlement
+    bool isFeaturePending = false; ///< from a trigger until the wheel or the free games' intro opens
 };
 
 } // namespace vellmoor

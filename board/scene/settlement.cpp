@@ -191,8 +191,7 @@ void Settlement::openBonusOverlay() {
                           Audio::loopForever);
         showOverlay("SceneBonusFreeSpin", {.freeSpinNumber = board_.freeGames->freeSpinNumber});
     } else {
-        game_.chrome.finalizeLastWin();
-        game_.chrome.finalizeTotalAmount();
+        game_.chrome.finalizeCountUps();
         showOverlay(board_.wheel->sceneName, {.wheelNormalIndex = board_.wheel->wheelNormalIndex,
                                               .winMultiplier = state_.stake / board_.rules.totalLineBet});
     }

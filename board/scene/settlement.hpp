@@ -17,7 +17,7 @@ public:
 private:
     /// What the spin being settled came to.
     struct Verdict {
-        Coins totalWin = 0; ///< Level-up coins included.
+        Coins totalWin = 0; ///< level-up coins included
         bool isBonus = false;
         bool endsSeries = false;
     };

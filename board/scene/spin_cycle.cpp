@@ -56,8 +56,7 @@ void SpinCycle::clearWinDisplay() {
     }
     view_.spinButton.stopGlow();
     view_.reels.resetSymbols();
-    game_.chrome.finalizeTotalAmount();
-    game_.chrome.finalizeLastWin();
+    game_.chrome.finalizeCountUps();
 }
 
 void SpinCycle::resumeTimers() {

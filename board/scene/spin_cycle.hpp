@@ -46,7 +46,7 @@ private:
     BoardView view_;
     Settlement settlement_;
 
-    std::optional<ReelMotion> motion_; ///< While the reels turn.
+    std::optional<ReelMotion> motion_; ///< while the reels turn
     Tease tease_ = Tease::None;
     std::size_t currentSpinSound_ = 1;
     Handle spinFrameListener_;

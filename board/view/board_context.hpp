@@ -8,7 +8,7 @@ namespace vellmoor {
 /// What every part of a board's scene works with. All three outlive the parts.
 struct BoardContext {
     Game& game;
-    Scope& scope; ///< The scene's, so that whatever a part starts ends with the board.
+    Scope& scope; ///< the scene's, so that whatever a part starts ends with the board
     const BoardDescription& board;
 
     /// Puts one of the board's images on top of `group`, as it looks at rest.

@@ -19,7 +19,7 @@ class ReelMotion {
 public:
     /// What began in a frame.
     struct Events {
-        std::optional<int> arrivedReel; ///< This reel, never the last, now shows its outcome.
+        std::optional<int> arrivedReel; ///< this reel, never the last, now shows its outcome
         bool lastReelSpedUp = false;
     };
 
@@ -57,7 +57,7 @@ private:
     bool isLastReelFastSpin_;
     bool isLastReelFast_ = false;
     int spinFrameCount_ = 0;
-    std::array<double, maxReels> currentFrame_{}; ///< The steps that each reel has made.
+    std::array<double, maxReels> currentFrame_{}; ///< the steps that each reel has made
     std::array<SpriteState, maxCells> sprites_{};
 };
 

@@ -1,6 +1,5 @@
 #include "board/view/reel_sprites.hpp"
 
-#include "board/outcome/draws.hpp"
 #include "board/view/board_sounds.hpp"
 #include "core/drawing/utility_special_effect.hpp"
 
@@ -82,7 +81,7 @@ Grid ReelSprites::drawStartFaces() const {
     bool isBlank = false;
     size_.forEachCell([&](Cell cell) {
         if (rules.blankIndex != noFace) {
-            isBlank = cell.sprite == 1 ? tossCoin(random) : !isBlank;
+            isBlank = cell.sprite == 1 ? random.tossCoin() : !isBlank;
         }
         grid[cell] = isBlank ? rules.blankIndex : random(1, rules.normalTotal);
     });

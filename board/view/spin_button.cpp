@@ -2,6 +2,7 @@
 
 #include "board/bonus/layout.hpp"
 #include "board/view/board_sounds.hpp"
+#include "core/chrome/bars.hpp"
 #include "core/chrome/layout.hpp"
 
 namespace vellmoor {
@@ -10,10 +11,6 @@ namespace {
 constexpr const char* glowTag = "spinButtonLight";
 /// A press must last longer than a second to turn auto spin on.
 constexpr Millis autospinTime{1001};
-
-std::string interfaceFile(const std::string& name) {
-    return "assets/interface/" + name + ".png";
-}
 
 TouchListener onAnyPhase(Callback action) {
     return [action = std::move(action)](const TouchEvent&) { action(); };
@@ -86,8 +83,8 @@ Group& SpinButton::addLook(Group& parent, Look look) {
 
 SpinButton::Plate SpinButton::createPlate(Group& group, const std::string& color,
                                           const std::string& font) const {
-    return {&context_.createLayer(group, {interfaceFile(color), chromeLayout::spin}),
-            &context_.createLayer(group, {interfaceFile(font), chromeLayout::spin})};
+    return {&context_.createLayer(group, {interfaceArt(color), chromeLayout::spin}),
+            &context_.createLayer(group, {interfaceArt(font), chromeLayout::spin})};
 }
 
 SpinButton::PressableLook SpinButton::createPressable(Group& group, const std::string& color,
@@ -137,15 +134,7 @@ void SpinButton::spinEvent(const TouchEvent& event) {
 }
 
 void SpinButton::pulse() {
-    Scope& scope = context_.scope;
-    Image& color = *spin_.resting.color;
-    const Millis half = buttonLightEffectTime / 2;
-    scope.transition(color, {.time = half, .alpha = buttonLightMinAlpha, .tag = glowTag});
-    scope.transition(
-        color,
-        {.delay = half, .time = half, .alpha = buttonLightMaxAlpha, .tag = glowTag, .onComplete = [this] {
-             pulse();
-         }});
+    pulseButtonLight(context_.scope, *spin_.resting.color, glowTag, [this] { pulse(); });
 }
 
 } // namespace vellmoor

@@ -11,10 +11,10 @@ public:
     enum class Look { Spin, Stop, AutoSpin, FreeSpin };
 
     struct Actions {
-        Callback onRelease;       ///< A short press of the Spin look.
-        Callback onLongPress;     ///< The Spin look has been held long enough; the finger is still down.
-        Callback onStopPressed;   ///< Any touch of the Stop look, which works while the button is disabled.
-        Callback onAutoSpinTouch; ///< Likewise for the auto-spin look.
+        Callback onRelease;       ///< a short press of the Spin look
+        Callback onLongPress;     ///< the Spin look has been held long enough; the finger is still down
+        Callback onStopPressed;   ///< any touch of the Stop look, which works while the button is disabled
+        Callback onAutoSpinTouch; ///< likewise for the auto-spin look
     };
 
     SpinButton(const BoardContext& context, Group& parent, Actions actions);

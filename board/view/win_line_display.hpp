@@ -26,7 +26,7 @@ private:
     PaylineArt::Style style_;
     ReelSprites& reels_;
     Group& winLineGroup_;
-    std::vector<Group*> lines_; ///< One for each payline, in their order.
+    std::vector<Group*> lines_; ///< one for each payline, in their order
     std::vector<LineWin> wins_;
     std::size_t currentLineIndex_ = 0;
     Handle timer_;

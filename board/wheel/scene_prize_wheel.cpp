@@ -1,7 +1,5 @@
 #include "board/wheel/scene_prize_wheel.hpp"
 
-#include <algorithm>
-
 namespace vellmoor {
 namespace {
 

@@ -1,4 +1,5 @@
 #include "board/wheel/wheel_overlay.hpp"
+#include "board/description/board_art.hpp"
 
 namespace vellmoor {
 namespace {
@@ -18,8 +19,7 @@ WheelOverlay::WheelOverlay(Game& owner, const WheelDescription& description)
 }
 
 Image& WheelOverlay::createPicture(const std::string& file, double width, Scale unit) {
-    Image& image =
-        game.image.createImage(view(), {.file = file, .directory = file.find('/') == std::string::npos});
+    Image& image = game.image.createImage(view(), {.file = file, .directory = isStageArt(file)});
     UtilityImage::fitWidth(image, width, unit);
     return image;
 }

@@ -7,7 +7,7 @@
 /// What the three quick-fire boards have in common.
 namespace vellmoor::quickfire {
 
-// Rules.
+// Rules
 
 inline constexpr Face jackpotIndex = 1;
 inline constexpr ScatterCap jackpotCap{.face = jackpotIndex, .most = 2};
@@ -17,7 +17,7 @@ inline constexpr FreeGames tenFreeGames{
 /// Where the boards' rules differ.
 struct Symbols {
     SymbolPool pool;
-    Faces smallpayoutIndex; ///< The faces of a forced small win.
+    Faces smallpayoutIndex; ///< the faces of a forced small win
     Face bonusIndex = noFace;
     std::vector<PayoffEntry> payoffTable;
 };
@@ -27,7 +27,7 @@ struct Symbols {
 [[nodiscard]] BoardDescription board(std::string boardName, const Symbols& symbols,
                                      std::vector<ClassChance> highPayout);
 
-// Art.
+// Art
 
 /// Where the panels for six and for five jackpot symbols stand.
 struct PanelPlaces {
@@ -49,7 +49,7 @@ struct LightNames {
 [[nodiscard]] BoardArt downloadedArt(const ServerImageList& files, const LightNames& lights,
                                      PanelPlaces panels);
 
-// Lights.
+// Lights
 
 inline constexpr int bigWinMultiplier = 3;
 

@@ -1,6 +1,6 @@
 #include "core/chrome/bars.hpp"
 
-#include "core/chrome/labels.hpp"
+#include "core/chrome/layout.hpp"
 #include "core/economy/utility_bonus.hpp"
 #include "core/utility_basic.hpp"
 
@@ -10,9 +10,8 @@ namespace {
 namespace layout = chromeLayout;
 using UtilityBasic::printPercent;
 
-std::string interfaceArt(const std::string& name) {
-    return "assets/interface/" + name + ".png";
-}
+constexpr double buttonLightMinAlpha = 0.5;
+constexpr Millis buttonLightEffectTime{2000};
 
 ButtonFiles buttonArt(const std::string& name) {
     return withClick("assets/interface/" + name);
@@ -28,33 +27,47 @@ double opacity(bool isShown) {
 
 } // namespace
 
-TopBar::TopBar(Group& parent, const UtilityImage& kit) : design_(kit.design), group(parent.add<Group>()) {
+std::string interfaceArt(const std::string& name) {
+    return "assets/interface/" + name + ".png";
+}
+
+void pulseButtonLight(Scope& scope, DisplayObject& light, const std::string& tag, Callback onEnd) {
+    const Millis half = buttonLightEffectTime / 2;
+    scope.transition(light, {.time = half, .alpha = buttonLightMinAlpha, .tag = tag});
+    scope.transition(light, {.delay = half,
+                             .time = half,
+                             .alpha = buttonLightMaxAlpha,
+                             .tag = tag,
+                             .onComplete = std::move(onEnd)});
+}
+
+TopBar::TopBar(Group& parent, const UtilityImage& kit) : group(parent.add<Group>()), design_(kit.design) {
     kit.createImage(group,
                     {.file = interfaceArt("interfaceTopBackground"), .location = layout::topBackground});
     kit.createImage(group, {.file = interfaceArt("creditBackground"), .location = layout::creditBackground});
-    totalAmountStatus = &kit.createText(group, textAt(layout::totalAmount));
-    totalAmountEffect = &kit.createText(group, textAt(layout::totalAmount));
+    totalAmountStatus = &kit.createLabel(group, layout::totalAmount);
+    totalAmountEffect = &kit.createLabel(group, layout::totalAmount);
 
     levelBarFill_ = &kit.createImage(group, {.file = interfaceArt("levelBarFill"),
                                              .location = {layout::xMinLocation, layout::levelPlate.y},
                                              .align = Align::Left});
     kit.createImage(group,
                     {.file = interfaceArt("levelBarNumberBackground"), .location = layout::levelPlate});
-    levelText_ = &kit.createText(group, textAt(layout::levelText));
-    levelRatioShadow_ = &kit.createText(group, textAt(layout::levelRatioShadow));
-    levelRatio_ = &kit.createText(group, textAt(layout::levelRatio));
+    levelText_ = &kit.createLabel(group, layout::levelText);
+    levelRatioShadow_ = &kit.createLabel(group, layout::levelRatioShadow);
+    levelRatio_ = &kit.createLabel(group, layout::levelRatio);
     kit.createImage(group, {.file = interfaceArt("topButtonBackground"), .location = layout::topFront});
 
     buttons = kit.newGeneralButtonArray(
         group, {.buttons = {
                     {"BuyTopLarge", buttonArt("buyTopLargeButton"), layout::buyTopLarge},
                     {"Option", buttonArt("setting"), layout::option},
-                    {"Piggy", {interfaceArt("piggy"), interfaceArt("piggy")}, layout::piggy},
+                    {"Piggy", unchanging(interfaceArt("piggy")), layout::piggy},
                     {"Vip", buttonArt("vip"), layout::vip},
                 }});
 
     sale_ = &kit.createImage(group, {.file = interfaceArt("sale"), .location = layout::sale, .alpha = 0});
-    saleText_ = &kit.createText(group, textAt(layout::saleText));
+    saleText_ = &kit.createLabel(group, layout::saleText);
     saleText_->rotation = 10;
     maxout_ = &kit.createImage(group,
                                {.file = interfaceArt("piggyMaxout"), .location = layout::maxout, .alpha = 0});
@@ -74,9 +87,9 @@ void TopBar::refresh(const UtilityBonus& bonus, double score, int level) {
 
 StageBar::StageBar(Group& parent, const UtilityImage& kit) : group(parent.add<Group>()) {
     kit.createImage(group, {.file = interfaceArt("winBetBackground"), .location = layout::betPlate});
-    totalBetStatus = &kit.createText(group, textAt(layout::totalBet));
-    lastWinStatus = &kit.createText(group, textAt(layout::lastWin));
-    lastWinEffect = &kit.createText(group, textAt(layout::lastWin));
+    totalBetStatus = &kit.createLabel(group, layout::totalBet);
+    lastWinStatus = &kit.createLabel(group, layout::lastWin);
+    lastWinEffect = &kit.createLabel(group, layout::lastWin);
 
     buttons =
         kit.newGeneralButtonArray(group, {.buttons = {
@@ -117,9 +130,7 @@ void StageBar::setBuyBottomPressed(bool isPressed) {
 
 void StageBar::pulseBuyBottom(Scope& scope) {
     Image& layer = *buyBottomLayers_.at("Color");
-    const Millis half = buttonLightEffectTime / 2;
-    scope.transition(layer, {.time = half, .alpha = buttonLightMinAlpha});
-    scope.transition(layer, {.delay = half, .time = half, .alpha = buttonLightMaxAlpha});
+    pulseButtonLight(scope, layer);
     scope.transition(
         layer, {.delay = 3 * buttonLightEffectTime, .onComplete = [this, &scope] { pulseBuyBottom(scope); }});
 }
@@ -133,10 +144,10 @@ VipBar::VipBar(Group& parent, const UtilityImage& kit)
                                    {.location = layout::vipStatus, .alpha = 0});
     fill_ = &kit.createImage(
         group, {.file = vipArt("vipStatusFill"), .location = layout::vipFill, .align = Align::Left});
-    statusText_ = &kit.createText(group, textAt(layout::vipStatusText));
-    nextLevelText_ = &kit.createText(group, textAt(layout::vipNextLevelText));
-    pointsToNextFirstText_ = &kit.createText(group, textAt(layout::vipPointsToNextFirstText));
-    pointsToNextSecondText_ = &kit.createText(group, textAt(layout::vipPointsToNextSecondText));
+    statusText_ = &kit.createLabel(group, layout::vipStatusText);
+    nextLevelText_ = &kit.createLabel(group, layout::vipNextLevelText);
+    pointsToNextFirstText_ = &kit.createLabel(group, layout::vipPointsToNextFirstText);
+    pointsToNextSecondText_ = &kit.createLabel(group, layout::vipPointsToNextSecondText);
     setPointsToNextShown(false);
 }
 

@@ -9,15 +9,16 @@ class UtilityBonus;
 // The chrome's three bars: what each shows, in drawing order. `UtilityInterface` works them, and
 // `ChromeControls` gives their buttons something to do.
 
-/// The lit and dim opacity of a pulsing button layer, and the length of one pulse.
+/// The file of one of the chrome's pictures.
+[[nodiscard]] std::string interfaceArt(const std::string& name);
+
+/// The opacity of a button's coloured layer at rest.
 inline constexpr double buttonLightMaxAlpha = 0.9;
-inline constexpr double buttonLightMinAlpha = 0.5;
-inline constexpr Millis buttonLightEffectTime{2000};
+/// Dims that layer and lights it again, in two seconds.
+void pulseButtonLight(Scope& scope, DisplayObject& light, const std::string& tag = {}, Callback onEnd = {});
 
 /// The global objects: balance, level, badges, and the shop, options, piggy and sale buttons.
 class TopBar {
-    const Design& design_;
-
 public:
     TopBar(Group& parent, const UtilityImage& kit);
 
@@ -29,6 +30,7 @@ public:
     std::map<std::string, Button*> buttons;
 
 private:
+    const Design& design_;
     Image* levelBarFill_;
     Text* levelText_;
     Text* levelRatioShadow_;

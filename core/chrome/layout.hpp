@@ -1,20 +1,9 @@
 #pragma once
 
-#include "core/drawing/design.hpp"
-#include "platform/engine/resources.hpp"
+#include "core/drawing/label.hpp"
 
 /// Where the chrome's parts stand, in design units. The chrome and its art are both built from this.
 namespace vellmoor::chromeLayout {
-
-/// A live text's place and style.
-struct Label {
-    DesignPoint location;
-    double fontSize;
-    double maxWidth;
-    RgbaColor color = GlobalVariable::RouletteWhite;
-    Font font = Font::Bold;
-    Align align = Align::Center;
-};
 
 // Top bar
 inline constexpr DesignPoint topBackground{0, -160};

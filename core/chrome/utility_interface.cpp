@@ -77,6 +77,11 @@ void UtilityInterface::finalizeTotalAmount() {
     totalAmountCountUp_.finish();
 }
 
+void UtilityInterface::finalizeCountUps() {
+    finalizeTotalAmount();
+    finalizeLastWin();
+}
+
 void UtilityInterface::showPiggyEffect() {
     UtilitySpecialEffect::playZoomEffect(scope_, button("Piggy"), {.time = 500ms}, design_.artScale());
 }

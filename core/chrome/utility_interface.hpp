@@ -27,9 +27,10 @@ public:
     void addScore(Coins amount);
     /// Counts the last-win box to `amount`: silently from 0, or on from the last win with the win sound.
     void updateLastWin(Coins amount, bool fromZero);
-    /// Ends a running count-up at once.
+    /// These end the balance's count-up, the last win's, or both, at once.
     void finalizeTotalAmount();
     void finalizeLastWin() { lastWinCountUp_.finish(); }
+    void finalizeCountUps();
     void showPiggyEffect();
 
     // Buttons. Disabling does not nest.

@@ -44,6 +44,11 @@ struct ButtonFiles {
     return {stem + ".png", stem + "Click.png"};
 }
 
+/// A button that looks the same under the finger.
+[[nodiscard]] inline ButtonFiles unchanging(const std::string& file) {
+    return {file, file};
+}
+
 struct ButtonProperty {
     std::string name; ///< the button's id
     ButtonFiles file;

@@ -126,6 +126,20 @@ Text& UtilityImage::updateText(Text& text, const TextProperty& property) const {
     return text;
 }
 
+Text& UtilityImage::createLabel(Group& group, const Label& label, std::string string) const {
+    return updateLabel(group.add<Text>(engine_.resources), label, std::move(string));
+}
+
+Text& UtilityImage::updateLabel(Text& text, const Label& label, std::string string) const {
+    return updateText(text, {.string = std::move(string),
+                             .font = label.font,
+                             .fontSize = label.fontSize,
+                             .color = label.color,
+                             .location = label.location,
+                             .align = label.align,
+                             .maxWidth = label.maxWidth});
+}
+
 Button& UtilityImage::newGeneralButton(Group& group, const ButtonProperty& property) const {
     auto& button = group.add<Button>(engine_.resources, ImageFile{property.file.normal},
                                      ImageFile{property.file.pressed});

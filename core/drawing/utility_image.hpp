@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drawing/label.hpp"
 #include "core/drawing/properties.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -43,6 +44,8 @@ public:
                                        const TextProperty& property) const;
     /// Applies the record again, all but its angle, visibility and opacity.
     Text& updateText(Text& text, const TextProperty& property) const;
+    Text& createLabel(Group& group, const Label& label, std::string string = {}) const;
+    Text& updateLabel(Text& text, const Label& label, std::string string) const;
 
     // Buttons
     Button& newGeneralButton(Group& group, const ButtonProperty& property) const;

@@ -1,7 +1,7 @@
 #include "core/offers/utility_purchase.hpp"
 
 #include "core/game.hpp"
-#include "core/overlay/overlay_params.hpp"
+#include "core/overlay/game_overlay.hpp"
 
 namespace vellmoor {
 
@@ -9,7 +9,7 @@ void UtilityPurchase::buyCoins(Coins coins, VipPoints vipPoints, std::string_vie
                                std::string_view pageTag) {
     game_.analytics.logPurchase(productId, pageTag);
     creditPurchase(coins, vipPoints);
-    celebrate("SceneBonusMegaWin");
+    openMegaWinOverlay(game_.scenes);
 }
 
 void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_view productId,
@@ -22,7 +22,7 @@ void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_vie
 void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag) {
     game_.analytics.logPurchase(productId, pageTag);
     creditPurchase(0, vipPoints);
-    celebrate("SceneMiniWheelMenuPay");
+    game_.scenes.showOverlay("SceneMiniWheelMenuPay");
 }
 
 void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {
@@ -36,10 +36,6 @@ void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {
     game_.record.save();
     game_.chrome.showCredit(coins);
     game_.ads.cancelFollowUpOffer();
-}
-
-void UtilityPurchase::celebrate(const char* overlay) {
-    game_.scenes.showOverlay(overlay, {.params = OverlayParams{.skipBackListener = true}});
 }
 
 } // namespace vellmoor

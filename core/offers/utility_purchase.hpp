@@ -22,7 +22,6 @@ public:
 
 private:
     void creditPurchase(Coins coins, VipPoints vipPoints);
-    void celebrate(const char* overlay);
 
     Game& game_;
 };

@@ -54,4 +54,8 @@ void GameOverlay::willHide() {
     chrome.showGlobalObject();
 }
 
+void openMegaWinOverlay(SceneManager& scenes) {
+    scenes.showOverlay("SceneBonusMegaWin", {.params = OverlayParams{.skipBackListener = true}});
+}
+
 } // namespace vellmoor

@@ -42,4 +42,7 @@ private:
     bool metVipBar_ = false;
 };
 
+/// Opens the coin shower over coins that have just been credited; only its timer closes it.
+void openMegaWinOverlay(SceneManager& scenes);
+
 } // namespace vellmoor

@@ -1,6 +1,6 @@
 #include "core/tournament/tournament_panel.hpp"
 
-#include "core/chrome/labels.hpp"
+#include "core/chrome/layout.hpp"
 #include "core/utility_basic.hpp"
 
 namespace vellmoor {
@@ -35,9 +35,9 @@ TournamentPanel::TournamentPanel(Group& parent, const UtilityImage& kit) : kit_(
     for (int i = 0; i < showUserTotal; ++i) {
         rows_.push_back(createRow({0, i * layout::rowPitch}));
     }
-    countdown_ = &kit.createText(*running_, textAt(layout::countdown));
-    betRange_ = &kit.createText(*running_, textAt(layout::betRange));
-    pricePool_ = &kit.createText(*running_, textAt(layout::pricePool));
+    countdown_ = &kit.createLabel(*running_, layout::countdown);
+    betRange_ = &kit.createLabel(*running_, layout::betRange);
+    pricePool_ = &kit.createLabel(*running_, layout::pricePool);
 
     waiting_ = &group.add<Group>();
     addLayer(*waiting_, "waitBackground");
@@ -50,9 +50,9 @@ TournamentPanel::TournamentPanel(Group& parent, const UtilityImage& kit) : kit_(
                              "winRank", "winYouwin"}) {
         resultLayers_[name] = &addLayer(*result_, name);
     }
-    winstatus_ = &kit.createText(*result_, textAt(layout::winstatus));
-    prizestatus_ = &kit.createText(*result_, textAt(layout::prizestatus));
-    waitCountdown_ = &kit.createText(*waiting_, textAt(layout::waitCountdown));
+    winstatus_ = &kit.createLabel(*result_, layout::winstatus);
+    prizestatus_ = &kit.createLabel(*result_, layout::prizestatus);
+    waitCountdown_ = &kit.createLabel(*waiting_, layout::waitCountdown);
 
     showWaiting();
 }
@@ -72,9 +72,9 @@ TournamentPanel::Row TournamentPanel::createRow(DesignPoint offset) const {
         &kit_.createImage(group, {.file = art("backgroundUser.png"), .location = layout::row + offset}),
         &kit_.createImage(group, {.file = art("backgroundUserFrame.png"), .location = layout::row + offset}),
         &kit_.createSprite(group, layout::rowIcon + offset, icons),
-        &kit_.createText(group, textAt(layout::rowUser, offset)),
-        &kit_.createText(group, textAt(layout::rowRank, offset)),
-        &kit_.createText(group, textAt(layout::rowWin, offset)),
+        &kit_.createLabel(group, layout::rowUser.movedBy(offset)),
+        &kit_.createLabel(group, layout::rowRank.movedBy(offset)),
+        &kit_.createLabel(group, layout::rowWin.movedBy(offset)),
         offset};
 }
 
@@ -116,8 +116,8 @@ void TournamentPanel::fillRankRow(const Row& row, const RankRow& content) const 
     row.userIcon->isVisible = !isPlayer;
     row.userIcon->setFrame(content.iconId.value_or(1));
 
-    kit_.updateText(*row.rank, textAt(isUnranked ? layout::rowWinToRank : layout::rowRank, row.offset));
-    row.rank->string = isUnranked ? "WIN TO\n  RANK" : std::to_string(content.rank);
+    kit_.updateLabel(*row.rank, (isUnranked ? layout::rowWinToRank : layout::rowRank).movedBy(row.offset),
+                     isUnranked ? "WIN TO\n  RANK" : std::to_string(content.rank));
     row.user->string = isPlayer ? "YOU" : "";
     row.win->string = PrintNumber2(content.total);
     for (Text* text : {row.user, row.rank, row.win}) {

@@ -1,6 +1,6 @@
 #include "lobby/menu/bonus_panel.hpp"
 
-#include "core/overlay/overlay_params.hpp"
+#include "core/overlay/game_overlay.hpp"
 #include "core/utility_basic.hpp"
 #include "lobby/menu/layout.hpp"
 
@@ -29,8 +29,8 @@ BonusPanel::BonusPanel(Game& game, Group& view) : game_(game) {
     };
     wheel_ = &game.image.createImage(
         view, {.file = art("menuWheel"), .location = layout::menuWheel, .scale = game.design.evenScale()});
-    game.image.newGeneralButton(
-        view, {"bonusBuyPage", {art("frame"), art("frame")}, layout::bonusPanel, onFrameTouch});
+    game.image.newGeneralButton(view,
+                                {"bonusBuyPage", unchanging(art("frame")), layout::bonusPanel, onFrameTouch});
     layer("base");
     specialCaption_ = layer("bonusTextSpecial");
     megaCaption_ = layer("bonusTextMega");
@@ -88,11 +88,12 @@ void BonusPanel::collectMenuBonus() {
     settings.menuBonusStartTime = game_.clock.now();
 
     game_.analytics.logBonus(isMega ? "MegaWheel" : "HourlyBonus");
-    if (!isMega) {
+    if (isMega) {
+        game_.scenes.showOverlay("SceneMiniWheelMenuMega");
+    } else {
         game_.chrome.updateScore(game_.bonus.calculateSpecialBonus());
+        openMegaWinOverlay(game_.scenes);
     }
-    game_.scenes.showOverlay(isMega ? "SceneMiniWheelMenuMega" : "SceneBonusMegaWin",
-                             {.params = OverlayParams{.skipBackListener = true}});
     game_.record.save();
 }
 

@@ -27,7 +27,7 @@ void SceneMenu::createBottomButtons() {
         game.image.newGeneralButton(bottomButtons_,
                                     {id, files, place, game.image.onRelease(std::move(action))});
     };
-    add("VipStatus", {folder + "vipStatus.png", folder + "vipStatus.png"}, layout::vipStatus, [this] {
+    add("VipStatus", unchanging(folder + "vipStatus.png"), layout::vipStatus, [this] {
         game.ads.showAdVip();
         game.analytics.logAdPageClick("Vip", "Menu");
     });

@@ -20,7 +20,7 @@ public:
 private:
     void createBottomButtons();
 
-    // In drawing order.
+    // In drawing order
     Group& background_;
     StagePages pages_;
     MenuAds menuAds_;

@@ -26,8 +26,7 @@ SceneOption::SceneOption(Game& owner) : GameOverlay(owner, ChromeTreatment::Disa
                                          .location = closeLocation,
                                          .event = game.image.onRelease([this] { hide(); }),
                                          .scale = game.design.evenScale()});
-    const std::string buyMoreFile = art("optionBuyMoreCredit").normal;
-    addButton("BuyMore", {buyMoreFile, buyMoreFile}, 1, [this] { buyMore(); });
+    addButton("BuyMore", unchanging(art("optionBuyMoreCredit").normal), 1, [this] { buyMore(); });
     addButton("Rate", art("optionRate"), 2, [this] { rate(); });
     addButton("MailFriend", art("optionInviteFriend"), 3,
               [this] { mail("Join%20Me%20and%20Play%20Vellmoor%20Now!", game.buildSettings.rateURL); });

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/chrome/layout.hpp"
+#include "core/drawing/label.hpp"
 
 /// Where the parts of the selling pages stand, in design units. The pages and their art are both built from
 /// this. A picture that has no place here is a full-screen layer.
 namespace vellmoor::shopLayout {
-
-using chromeLayout::Label;
 
 inline constexpr RgbaColor white = GlobalVariable::RouletteWhite;
 inline constexpr RgbaColor gold{1, 0.86, 0.25};

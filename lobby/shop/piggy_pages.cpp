@@ -59,8 +59,7 @@ void SceneBuyAdPiggy::addBubbleFaces(Coins coins, bool isMaxedOut) {
 
 void SceneBuyAdPiggy::didShow() {
     if (game.chrome.isStageObjectVisible()) {
-        game.chrome.finalizeTotalAmount();
-        game.chrome.finalizeLastWin();
+        game.chrome.finalizeCountUps();
     }
     SellingPage::didShow();
 }

@@ -1,6 +1,5 @@
 #include "lobby/shop/selling_page.hpp"
 
-#include "core/chrome/labels.hpp"
 #include "core/utility_basic.hpp"
 
 namespace vellmoor {
@@ -77,13 +76,11 @@ void SellingPage::addBackButton(ButtonFiles files, DesignPoint location) {
     addRoundButton("Back", std::move(files), location, [this] { onBackPress(); });
 }
 
-Text& SellingPage::addText(const shopLayout::Label& label, std::string string, DesignPoint offset) {
-    TextProperty property = textAt(label, offset);
-    property.string = std::move(string);
-    return game.image.createText(view(), property);
+Text& SellingPage::addText(const Label& label, std::string string, DesignPoint offset) {
+    return game.image.createLabel(view(), label.movedBy(offset), std::move(string));
 }
 
-void SellingPage::addShadowedText(const shopLayout::Label& label, const std::string& string) {
+void SellingPage::addShadowedText(const Label& label, const std::string& string) {
     addText(label, string, {1, 1}).color = GlobalVariable::RouletteBlack;
     addText(label, string);
 }

@@ -63,16 +63,14 @@ protected:
     void addBackButton(ButtonFiles files, DesignPoint location);
 
     // Texts
-    Text& addText(const shopLayout::Label& label, std::string string, DesignPoint offset = {});
-    void addShadowedText(const shopLayout::Label& label, const std::string& string);
+    Text& addText(const Label& label, std::string string, DesignPoint offset = {});
+    void addShadowedText(const Label& label, const std::string& string);
     /// A coin package's buy button and its three texts.
     void addOffer(const shopLayout::Offer& offer, const shopLayout::PackageLayout& layout,
                   std::string_view buttonName);
 
     [[nodiscard]] static std::string vipPointsText(const PackageRow& package);
     [[nodiscard]] static std::string worthText(const PackageRow& package);
-    /// A button that looks the same under the finger.
-    [[nodiscard]] static ButtonFiles unchanging(const std::string& file) { return {file, file}; }
 
 private:
     StorePurchaseFlow& flow_;

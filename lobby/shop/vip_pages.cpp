@@ -11,10 +11,6 @@ bool isJoin(const UtilityBonus& bonus) {
     return bonus.getVipLevelIndex() == 1;
 }
 
-bool oneTimeInTwo(Random& random) {
-    return random(1, 10) <= 5;
-}
-
 } // namespace
 
 std::string vipBadgeName(int tier) {
@@ -35,7 +31,7 @@ SceneBuyAdVip::SceneBuyAdVip(Game& owner, StorePurchaseFlow& flow)
 
     addImage("background");
     addImage("text");
-    if (oneTimeInTwo(game.random)) {
+    if (game.random.tossCoin()) {
         addImage("limitedTime");
     }
     addImage(isJoin(game.bonus) ? "joinHeader" : "upgradeHeader");
@@ -112,7 +108,7 @@ SceneBuyAdVipSmall::SceneBuyAdVipSmall(Game& owner, StorePurchaseFlow& flow)
     };
     const ImageProperty layer{.location = layout::centre, .scale = scaleOf(layout::vipPixelsPerUnit)};
 
-    if (oneTimeInTwo(game.random)) {
+    if (game.random.tossCoin()) {
         addImage("background1", layer);
     }
     addImage("background", layer);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/chrome/layout.hpp"
+#include "core/drawing/label.hpp"
 
 /// Where the menu wheels' parts stand, in design units. The overlay and its art are both built from this.
 namespace vellmoor::menuWheelLayout {
-
-using chromeLayout::Label;
 
 inline constexpr DesignPoint decorations = eighths(-3.12, 0);
 /// The table of VIP multipliers, and the badges that pick out the player's row.

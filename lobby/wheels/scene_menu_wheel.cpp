@@ -1,8 +1,7 @@
 #include "lobby/wheels/scene_menu_wheel.hpp"
 
-#include "board/bonus/bonus_overlay.hpp"
+#include "board/bonus/amount_text.hpp"
 #include "board/bonus/reveal.hpp"
-#include "core/chrome/labels.hpp"
 #include "core/utility_basic.hpp"
 #include "lobby/wheels/layout.hpp"
 
@@ -86,9 +85,8 @@ void SceneMenuWheel::revealPrize() {
     after(totalTime, [this, winTotalFrame] { blinkLight(*this, *winTotalFrame); });
 }
 
-Text& SceneMenuWheel::createPart(const chromeLayout::Label& label, Coins amount) {
-    Text& text = game.image.createText(view(), textAt(label));
-    text.string = amountString(amount);
+Text& SceneMenuWheel::createPart(const Label& label, Coins amount) {
+    Text& text = game.image.createLabel(view(), label, amountString(amount));
     text.alpha = 0;
     return text;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board/bonus/amount_text.hpp"
 #include "board/wheel/wheel_overlay.hpp"
 #include "lobby/wheels/menu_wheels.hpp"
 
@@ -26,7 +25,7 @@ private:
     void createScenery(const MenuWheelDescription& description);
     void wheelStopped() override;
     void revealPrize();
-    Text& createPart(const chromeLayout::Label& label, Coins amount);
+    Text& createPart(const Label& label, Coins amount);
     Button& createCollectButton();
 
     Prize prize_;

@@ -4,7 +4,6 @@
 #include "platform/engine/resources.hpp"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,6 +100,8 @@ public:
     [[nodiscard]] Affine transform() const;
     /// From the object's own units to content points.
     [[nodiscard]] Affine contentTransform() const;
+    /// The middle of `bounds`, in content points.
+    [[nodiscard]] Point contentCenter() const { return contentTransform().apply(bounds().center()); }
     [[nodiscard]] virtual bool contains(Point contentPoint) const;
 
     // Touch

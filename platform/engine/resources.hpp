@@ -21,7 +21,7 @@ struct ImageFile {
 
 enum class Font {
     Bold,
-    Digital, ///< registered as "DIGITALDREAMNARROW"
+    Digital, ///< narrow figures, for amounts and clocks
 };
 
 /// What the display tree must know of pictures and fonts without drawing them.

@@ -135,11 +135,6 @@ bool Handle::isPending() const {
     return pendingTask() != nullptr;
 }
 
-bool Handle::isPaused() const {
-    const auto task = pendingTask();
-    return task && task->pausedWith;
-}
-
 void Scheduler::run() {
     runTimers();
     runTransitions();
@@ -260,14 +255,6 @@ void Scope::pauseTag(std::string_view tag) {
 
 void Scope::resumeTag(std::string_view tag) {
     forTag(tag, &Handle::resume);
-}
-
-void Scope::cancelTransitions(const DisplayObject& object) {
-    for (const auto& task : scheduler_.transitions_) {
-        if (task->owner == this && task->target.lock().get() == &object) {
-            task->isOver = true;
-        }
-    }
 }
 
 void Scope::cancelAll() {

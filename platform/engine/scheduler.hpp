@@ -49,7 +49,6 @@ public:
 
     /// Neither finished nor cancelled; it may be paused.
     [[nodiscard]] bool isPending() const;
-    [[nodiscard]] bool isPaused() const;
 
 private:
     friend class Scope;
@@ -116,7 +115,6 @@ public:
     void cancelTag(std::string_view tag);
     void pauseTag(std::string_view tag);
     void resumeTag(std::string_view tag);
-    void cancelTransitions(const DisplayObject& object);
 
     /// Ends everything started so far.
     void cancelAll();

@@ -4,7 +4,6 @@
 #include "platform/render/pixel_source.hpp"
 
 #include <functional>
-#include <memory>
 #include <unordered_map>
 #include <variant>
 

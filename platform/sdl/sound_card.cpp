@@ -2,6 +2,7 @@
 
 #include "platform/engine/audio.hpp"
 #include "platform/sdl/sdl_handle.hpp"
+#include "platform/sdl/silent_audio.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/sdl/silent_audio.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/sdl/missing_files.hpp"
 
+#include <filesystem>
 #include <memory>
 
 namespace vellmoor {

@@ -10,6 +10,8 @@ public:
     virtual ~Random() = default;
 
     int operator()(int low, int high) { return static_cast<int>(draw(low, high)); }
+    /// True one time in two.
+    bool tossCoin() { return draw(1, 10) <= 5; }
     virtual std::int64_t draw(std::int64_t low, std::int64_t high) = 0;
 };
 

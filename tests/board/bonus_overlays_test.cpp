@@ -123,9 +123,9 @@ TEST(CoinShower, EndsTheBalancesCountWhenItCloses) {
     player.game().chrome.updateScore(100'000);
     player.showOverlay("SceneBonusMegaWin");
     player.step(149);
-    EXPECT_FALSE(player.shows("102,000"));
+    EXPECT_FALSE(player.showsText("102,000"));
     player.step();
-    EXPECT_TRUE(player.shows("102,000"));
+    EXPECT_TRUE(player.showsText("102,000"));
 }
 
 TEST(CoinShower, CoinsWaitThenFlyTheirArcs) {
@@ -160,7 +160,7 @@ TEST(FreeSpinIntro, ShowsItsNumberOrElseTen) {
                                        {15, "fifteen.png"},
                                        {9, "ten.png"}}) {
         player.showOverlay("SceneBonusFreeSpin", {.freeSpinNumber = number});
-        EXPECT_NE(player.find(file), nullptr) << number;
+        EXPECT_TRUE(player.shows(file)) << number;
     }
 }
 
@@ -169,18 +169,18 @@ TEST(LevelUpPanel, ShowsTheRewardThenTheHourlyThenTheMegaBonus) {
     player.game().chrome.hideStageObject();
     player.game().chrome.hideGlobalObject();
     player.showOverlay(levelUp, {.levelUpBonus = 1000, .levelUpVpBonus = 3});
-    EXPECT_TRUE(player.shows("10") && player.shows("1.0K") && player.shows("3"));
+    EXPECT_TRUE(player.showsText("10") && player.showsText("1.0K") && player.showsText("3"));
     EXPECT_TRUE(player.logged("levelComplete_10"));
 
     player.wait(2s);
-    EXPECT_TRUE(player.shows("300"));
-    EXPECT_FALSE(player.shows("1.0K") || player.shows("UP TO"));
-    EXPECT_EQ(player.find("text1.png"), nullptr);
-    EXPECT_NE(player.find("text2.png"), nullptr);
+    EXPECT_TRUE(player.showsText("300"));
+    EXPECT_FALSE(player.showsText("1.0K") || player.showsText("UP TO"));
+    EXPECT_FALSE(player.shows("text1.png"));
+    EXPECT_TRUE(player.shows("text2.png"));
 
     player.wait(2s);
-    EXPECT_TRUE(player.shows("UP TO") && player.shows("15.0K"));
-    EXPECT_NE(player.find("text3.png"), nullptr);
+    EXPECT_TRUE(player.showsText("UP TO") && player.showsText("15.0K"));
+    EXPECT_TRUE(player.shows("text3.png"));
 }
 
 TEST(LevelUpPanel, AnnouncesAHigherMaxBetOnlyWhenItRose) {
@@ -189,7 +189,7 @@ TEST(LevelUpPanel, AnnouncesAHigherMaxBetOnlyWhenItRose) {
     for (int level = 1; level <= 30; ++level) {
         player.settings().totalScore = 100 * level - 50;
         player.showOverlay(levelUp);
-        if (player.find("assets/bonus/levelup/maxBet.png") != nullptr) {
+        if (player.shows("assets/bonus/levelup/maxBet.png")) {
             announced.push_back(level);
         }
     }
@@ -208,7 +208,7 @@ TEST(RatingPrompt, RewardsOnlyTheFirstRatingAndDropsTheOffer) {
     for (const bool isFirst : {true, false}) {
         player.takeLog();
         openRatingPrompt(player);
-        EXPECT_EQ(player.find("foreground.png") != nullptr, isFirst);
+        EXPECT_EQ(player.shows("foreground.png"), isFirst);
         player.tap("Rate");
         player.wait(1s);
         EXPECT_EQ(player.overlay(), "");

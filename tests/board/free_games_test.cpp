@@ -31,14 +31,14 @@ TEST_F(FreeGamesTest, ASeriesIsCreditedOnceAtItsEndByTheStakeOfItsTrigger) {
     for (const char* counter : {"3/3", "2/3", "1/3"}) {
         EXPECT_THAT(texts(), Contains(counter));
         EXPECT_EQ(saved().totalAmount, 1950);
-        EXPECT_EQ(game().engine.audio.playing(1), "assets/sound/freeSpinSound.mp3");
+        EXPECT_EQ(playing(1), "assets/sound/freeSpinSound.mp3");
         EXPECT_THAT(buttons(), IsEmpty());
         waitForSettlement();
         EXPECT_TRUE(litLights().contains("frameSpecial"));
     }
 
     EXPECT_EQ(overlay(), "SceneBonusFreeSpinTotalWin");
-    EXPECT_EQ(game().engine.audio.playing(1), "");
+    EXPECT_EQ(playing(1), "");
     ASSERT_TRUE(waitUntilIdle());
     const GameSettings record = saved();
     EXPECT_EQ(record.totalAmount, 3050);

@@ -2,7 +2,7 @@
 #include "tests/support/board_fixture.hpp"
 #include "tests/support/overlay_fixture.hpp"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace vellmoor {
 namespace {
@@ -64,9 +64,9 @@ TEST(PrizeWheel, WaitsForOneReleaseAndPaysAfterShowingTheWin) {
 
     EXPECT_EQ(player.turnWheel(), 161) << "a second touch changes nothing";
     player.step(29);
-    EXPECT_EQ(player.find("winCover.png"), nullptr);
+    EXPECT_FALSE(player.shows("winCover.png"));
     player.step();
-    EXPECT_NE(player.find("winCover.png"), nullptr);
+    EXPECT_TRUE(player.shows("winCover.png"));
     EXPECT_EQ(player.saved().totalAmount, 2000);
 
     EXPECT_EQ(player.framesUntilClosed(), 45);
@@ -95,7 +95,7 @@ TEST(PrizeWheel, LoopsThenTicksSoftlyThenEndsAtFullVolume) {
     EXPECT_EQ(ticks, "..x..x..x");
     EXPECT_EQ(audio.volume(wheelChannel), 0.4);
 
-    ASSERT_TRUE(player.waitUntil([&] { return player.find("winCover.png") != nullptr; }));
+    ASSERT_TRUE(player.waitUntil([&] { return player.shows("winCover.png"); }));
     EXPECT_EQ(audio.playing(wheelChannel), "assets/sound/wheelEndSound.mp3");
     EXPECT_EQ(audio.volume(wheelChannel), 1);
 }

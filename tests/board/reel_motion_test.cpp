@@ -2,7 +2,7 @@
 
 #include "board/dirizo_dudi_wheel.hpp"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace vellmoor {
 namespace {
@@ -12,8 +12,8 @@ struct Timeline {
     GridSize size;
     SpinSettings settings;
     bool isFast;
-    std::vector<int> arrivals;  ///< The frame in which each reel but the last shows its outcome.
-    std::vector<int> lastMoves; ///< The frame in which each reel drops back to rest.
+    std::vector<int> arrivals;  ///< the frame in which each reel but the last shows its outcome
+    std::vector<int> lastMoves; ///< the frame in which each reel drops back to rest
     std::vector<int> speedUps;
 };
 

@@ -46,7 +46,7 @@ TEST_F(SettlementTest, TheWheelOpensAfterItsFanfareAndPaysByTheStake) {
     step(89);
     EXPECT_EQ(overlay(), "") << "a trigger has no big-win overlay";
     EXPECT_THAT(buttons(), IsEmpty());
-    EXPECT_EQ(game().engine.audio.playing(3), "assets/sound/bonusStartSound.mp3");
+    EXPECT_EQ(playing(3), "assets/sound/bonusStartSound.mp3");
     step();
     ASSERT_EQ(overlay(), "SceneMiniWheel");
 

@@ -14,8 +14,6 @@ class SpinCycleTest : public testing::Test, public BoardFixture {
 protected:
     SpinCycleTest() : BoardFixture(dirizoDudiWheel()) {}
 
-    [[nodiscard]] std::string playing(int channel) const { return game().engine.audio.playing(channel); }
-    [[nodiscard]] bool shows(const char* file) const { return find(file) != nullptr; }
     [[nodiscard]] std::int64_t spinsStarted() const {
         return settings().boards[GlobalVariable::firstBoard].totalSpinTimes;
     }

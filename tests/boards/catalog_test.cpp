@@ -1,7 +1,7 @@
 #include "boards/catalog.hpp"
 
 #include "core/server_image.hpp"
-#include "tests/support/board_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 #include <gmock/gmock.h>
 

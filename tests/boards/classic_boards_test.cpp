@@ -51,7 +51,7 @@ TEST(DirizoDudi, RunsItsLastReelFastWithoutASoundAndPays) {
     player.rig({{{9, 9, 9}, {1, 1, 7}, {9, 9, 9}}});
     player.tap("Spin");
     player.step(54);
-    EXPECT_NE(player.game().engine.audio.playing(1), "assets/sound/fastSpinSound.mp3");
+    EXPECT_NE(player.playing(1), "assets/sound/fastSpinSound.mp3");
 
     EXPECT_EQ(55 + player.waitForSettlement(), 124) << "4130 ms";
     EXPECT_EQ(player.saved().totalAmount, 2350);

@@ -83,7 +83,7 @@ TEST(QuickFirePays, WheelBoardHasItsOwnPaysAndOneMixedRow) {
 TEST(QuickFirePays, PrizesCountTheirSymbolsAnywhereInTheWindow) {
     struct Case {
         Face face;
-        std::vector<Coins> winByCount; ///< From one symbol on, at a bet of 50.
+        std::vector<Coins> winByCount; ///< from one symbol on, at a bet of 50
     };
     const BoardRules rules = quickFirePlatinum().rules;
     for (const auto& [face, winByCount] :
@@ -134,7 +134,7 @@ struct Roles {
     Face wild;
     Faces highPays;
     Face scatter;
-    int mostScatters; ///< Unless the feature was drawn.
+    int mostScatters; ///< unless the feature was drawn
     Faces smallPays;
 };
 

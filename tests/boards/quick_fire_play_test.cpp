@@ -72,16 +72,16 @@ TEST(QuickFireSpin, SeveralLinesBounceTogetherAndAreThenBoxedInTurn) {
 }
 
 TEST(QuickFireSpin, ABoxedLineRingsItsRunAndCrossesTheOtherCells) {
-    const std::vector<DesignPoint> points = boxedRunStroke(fiveReelProperty, twentyFiveLines[3], 3);
+    const std::vector<DesignPoint> points = boxedRunStroke(fiveReelProperty, twentyFiveLines[4], 4);
     const auto expectAt = [&](std::size_t index, double x, double y) {
         EXPECT_NEAR(points.at(index).x, x, 0.001) << index;
         EXPECT_NEAR(points.at(index).y, y, 0.001) << index;
     };
-    EXPECT_EQ(points.size(), 27);
-    expectAt(0, -173.44, -27.45);
-    expectAt(19, 79.36, 79.2);
-    expectAt(24, 133.76, 15.75);
-    expectAt(26, 261.24, -27.45);
+    EXPECT_EQ(points.size(), 34);
+    expectAt(0, -173.44, 58.95);
+    expectAt(19, 79.36, -7.2);
+    expectAt(31, 169.76, 15.75);
+    expectAt(33, 261.24, 58.95);
 }
 
 TEST(QuickFireLights, EachResultLightsItsOwnLoopUntilTheNextSpin) {
@@ -168,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(Boards, QuickFireSeries,
 TEST_P(QuickFireSeries, TenFreeGamesAreCreditedOnceAtTheStakeOfTheirTrigger) {
     rig(oneLine, 10);
     spin();
-    EXPECT_EQ(game().engine.audio.playing(3), "assets/sound/bonusStartSound.mp3");
+    EXPECT_EQ(playing(3), "assets/sound/bonusStartSound.mp3");
     ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpin", 3100ms));
     settings().totalBet = 5000;
 
     for (int left = 10; left >= 1; --left) {
         EXPECT_THAT(texts(), Contains(std::to_string(left) + "/10"));
         EXPECT_EQ(saved().totalAmount, 9500);
-        EXPECT_EQ(game().engine.audio.playing(1), "assets/sound/freeSpinSound.mp3");
+        EXPECT_EQ(playing(1), "assets/sound/freeSpinSound.mp3");
         EXPECT_THAT(litLights(), Contains("frameBonus"));
         waitForSettlement();
     }

@@ -98,7 +98,7 @@ TEST(TripleRwb, TeasesTwoUnlikeWildsBesideTheLastReel) {
     player.step(55);
     EXPECT_GT(player.lightAlpha("frameBigRight"), 0);
     EXPECT_EQ(player.lightAlpha("frameSpecialRight"), 0);
-    EXPECT_EQ(player.game().engine.audio.playing(1), "assets/sound/fastSpinSound.mp3");
+    EXPECT_EQ(player.playing(1), "assets/sound/fastSpinSound.mp3");
     EXPECT_EQ(56 + player.waitForSettlement(), 124) << "4130 ms";
     EXPECT_EQ(player.lightAlpha("frameBigRight"), 0);
 }

@@ -58,8 +58,8 @@ TEST_F(Chrome, ABetBelowTheBoardsMinimumIsRaisedAndSaved) {
 }
 
 TEST_F(Chrome, StatusTextsAndBadgesFollowTheRecord) {
-    EXPECT_EQ(find("sale.png"), nullptr);
-    EXPECT_EQ(find("piggyMaxout.png"), nullptr);
+    EXPECT_FALSE(shows("sale.png"));
+    EXPECT_FALSE(shows("piggyMaxout.png"));
     settings().totalAmount = 10'000'000'000;
     settings().totalBet = 1'000'000;
     settings().totalScore = 300;
@@ -71,9 +71,9 @@ TEST_F(Chrome, StatusTextsAndBadgesFollowTheRecord) {
     EXPECT_THAT(texts(),
                 IsSupersetOf({"10.0B", "1.0M", "3", "100%", "120%", "50%", "VIP PTS to GOLD", "850"}));
     for (const char* shown : {"sale.png", "piggyMaxout.png", "vipSilver.png"}) {
-        EXPECT_NE(find(shown), nullptr) << shown;
+        EXPECT_TRUE(shows(shown)) << shown;
     }
-    EXPECT_EQ(find("vipBronze.png"), nullptr);
+    EXPECT_FALSE(shows("vipBronze.png"));
 }
 
 TEST_F(Chrome, ACreditIsSavedAtOnceAndOnlyItsTextCounts) {
@@ -108,7 +108,6 @@ TEST_F(Chrome, TheLastWinCountsSilentlyFromZeroAndAloudWithinASeries) {
     step(9);
     EXPECT_EQ(std::ranges::count(texts(), "50"), 2); // The bet, and 40 + 10 steps.
 
-    settings().soundOn = false;
     chrome.hideStageObject();
     chrome.finalizeLastWin();
     EXPECT_FALSE(audio.isPlaying(6));
@@ -131,11 +130,11 @@ TEST_F(Chrome, ShowingTheBottomBarLeavesDisabledButtonsDisabled) {
 
 TEST_F(Chrome, BuyBottomLooksAtRestAfterACancelledTouch) {
     press("BuyBottom");
-    EXPECT_NE(find("buyBottomFontClick.png"), nullptr);
+    EXPECT_TRUE(shows("buyBottomFontClick.png"));
     slide("0,0");
     release();
-    EXPECT_EQ(find("buyBottomFontClick.png"), nullptr);
-    EXPECT_NE(find("buyBottomFont.png"), nullptr);
+    EXPECT_FALSE(shows("buyBottomFontClick.png"));
+    EXPECT_TRUE(shows("buyBottomFont.png"));
     EXPECT_EQ(overlay(), "");
 }
 

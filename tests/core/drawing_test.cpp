@@ -1,5 +1,6 @@
 #include "core/drawing/utility_special_effect.hpp"
 #include "core/toolbox/ambient_effects.hpp"
+#include "core/toolbox/drawing_extras.hpp"
 #include "core/toolbox/utility_slide_view.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -19,6 +20,7 @@ protected:
 
     const UtilityImage& kit = game().image;
     Scene& scope = *game().scenes.scene();
+    const EffectContext context{scope, kit, game().random};
     Image& image = kit.createImage(scope.view(), {.file = picture, .scale = Scale{2, 2}});
 };
 
@@ -84,7 +86,6 @@ TEST_F(Drawing, APathTimesItsSegmentsByTheirLength) {
 
 TEST_F(Drawing, AmbientEffectsStayOnTheBoardPauseByTagAndEndWithTheirObjects) {
     const std::size_t before = game().engine.scheduler.pending().transitions;
-    const EffectContext context{scope, kit, game().random};
     auto& group = scope.view().add<Group>();
     const Swarm swarm{picture, 5, 200ms, 400ms, "swarm"};
     createMovingObject(context, group, swarm, 300);
@@ -127,6 +128,57 @@ TEST_F(Drawing, TheGalleryPagesOnALongDragAndSlidesBackFromAShortOne) {
     EXPECT_EQ(pageAfterDrag("-100,0"), 3);
     gallery.cleanUp();
     EXPECT_EQ(pageAfterDrag("100,0"), 3);
+}
+
+TEST_F(Drawing, FlyingObjectsAllArriveAndTurnTransparent) {
+    const Flight flight{.from = {20, 30}, .to = {220, 130}, .time = 300ms};
+    const auto curved = createMovingCoins(context, scope.view(), picture, 3);
+    const auto straight = createMovingCoins(context, scope.view(), picture, 3);
+    const auto gathered = createMovingCoins(context, scope.view(), picture, 3);
+    std::vector<PathPoint> path;
+    createFlyingObjects(context, curved, flight, path);
+    createStraightFlyingObjects(scope, straight, flight);
+    moveCoins(context, gathered, flight.from, flight.to);
+    wait(200ms);
+    EXPECT_NEAR(straight[1]->x, 20 + 200 / 3.0, 1e-6);
+    EXPECT_EQ(curved[2]->alpha, 1);
+
+    wait(3s);
+    // A curved flight carries on, unseen, to twice its distance.
+    for (const auto& [coins, end] :
+         {std::pair{curved, Point{420, 230}}, {straight, {220, 130}}, {gathered, {220, 130}}}) {
+        for (const Image* coin : coins) {
+            EXPECT_EQ((Point{coin->x, coin->y}), end);
+            EXPECT_EQ(coin->alpha, 0);
+        }
+    }
+}
+
+TEST_F(Drawing, AShakeAlternatesSidesAndEndsWhereItBegan) {
+    shakeObject(context, image, 300ms);
+    step(2);
+    EXPECT_THAT(image.x, testing::AllOf(testing::Ge(241), testing::Le(245)));
+    step();
+    EXPECT_LT(image.x, 240);
+    wait(200ms);
+    EXPECT_EQ((Point{image.x, image.y}), (Point{240, 160}));
+}
+
+TEST_F(Drawing, AGlowIsClippedToItsTargetAndABorderRunsRoundIt) {
+    // 120 by 80 content points, around (240, 160).
+    const Rectangle& target = toolbox::createRect(kit, scope.view(), {160, 90}, {});
+    auto& glow = scope.view().add<Group>();
+    createMovingGlow(context, target, glow, {.file = picture, .time = 1s, .factor = {0.5, 1}});
+    EXPECT_DOUBLE_EQ(glow.children().at(0)->size().width, 60);
+
+    auto& border = scope.view().add<Group>();
+    createMovingBorder(context, target, border, {.file = picture, .time = 1s}, 2);
+    ASSERT_EQ(border.children().size(), 8);
+    wait(900ms);
+    EXPECT_NEAR(border.children().front()->y, 160, 1e-6) << "halfway down the left side";
+    for (const auto& each : border.children()) {
+        EXPECT_NEAR(std::max(std::abs(each->x - 240) / 60, std::abs(each->y - 160) / 40), 1, 1e-6);
+    }
 }
 
 } // namespace

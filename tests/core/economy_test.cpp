@@ -11,12 +11,6 @@ class Economy : public testing::Test, public GameFixture {
 protected:
     Economy() : GameFixture({.scene = emptyScene}) {}
 
-    void become(int level, VipPoints points = 1) {
-        settings().totalScore = level * 100.0;
-        settings().totalVp = points;
-        step();
-    }
-
     UtilityBonus& bonus = game().bonus;
 };
 
@@ -119,6 +113,26 @@ TEST_F(Economy, SettledSpinsAreTrackedPrintedAndSaved) {
     EXPECT_TRUE(logged("ppPower=0.5"));
     EXPECT_TRUE(logged("TSpin 3, PP=95.4, Score=66(00), B=100, F=10, R=2, 0W=0"));
     EXPECT_EQ(saved().tracking.recencyCount, 1);
+}
+
+TEST_F(Economy, TheDailyBonusIsDueAfterAWholeDay) {
+    settings().dailyBonusStartTime = now() - 86'399;
+    EXPECT_FALSE(bonus.isDailyBonusAvailable());
+    jumpClock(1);
+    EXPECT_TRUE(bonus.isDailyBonusAvailable());
+}
+
+TEST_F(Economy, BonusesAndPurchasesAreSummedApartAndAResetSparesThem) {
+    UtilityTracking& tracking = game().tracking;
+    tracking.updateSpin(50, 0);
+    for (const Coins amount : {200, 300}) {
+        tracking.updateBonus(amount);
+        tracking.updatePurchase(10 * amount);
+    }
+    EXPECT_EQ(saved().tracking.totalPurchaseAmount, 5000);
+    tracking.resetPainPoint();
+    EXPECT_EQ(saved().tracking.painPoint, 100);
+    EXPECT_EQ(saved().tracking.totalBonusAmount, 500);
 }
 
 TEST(Steering, ThePainPointMovesWithTheNetResult) {

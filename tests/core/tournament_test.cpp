@@ -51,9 +51,9 @@ TEST_F(Tournament, ARoundRunsFiveMinutesAndPaysTwoPercentOfTheTotal) {
     wait(1s);
     EXPECT_EQ(saved().totalAmount, 22'001);
     EXPECT_THAT(texts(), IsSupersetOf({"20,001", "00:00:30"}));
-    EXPECT_NE(find("winFirst.png"), nullptr);
+    EXPECT_TRUE(shows("winFirst.png"));
     wait(20s);
-    EXPECT_EQ(find("winFrame.png"), nullptr);
+    EXPECT_FALSE(shows("winFrame.png"));
     wait(10s);
     EXPECT_TRUE(tournament.isRunning());
 }
@@ -62,7 +62,7 @@ TEST_F(Tournament, OpponentsOutrunASmallTotalAndThatPaysNothing) {
     tournament.updateUserWin(100);
     wait(300s);
     EXPECT_THAT(texts(), Contains("100"));
-    EXPECT_NE(find("winGoodluck.png"), nullptr);
+    EXPECT_TRUE(shows("winGoodluck.png"));
     EXPECT_EQ(settings().totalAmount, 2000);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Tournament, OnlyTheTierInWhichTheRoundEndsCounts) {
     tournament.checkTournament(5000);
     skip(300);
     EXPECT_EQ(settings().totalAmount, 2000);
-    EXPECT_EQ(find("winFrame.png"), nullptr);
+    EXPECT_FALSE(shows("winFrame.png"));
 }
 
 TEST_F(Tournament, AfterASuspensionTheOldResultNeverCoversTheNextRounds) {
@@ -83,13 +83,13 @@ TEST_F(Tournament, AfterASuspensionTheOldResultNeverCoversTheNextRounds) {
     skip(300);
     wait(15s);
     skip(30);
-    EXPECT_EQ(find("winFrame.png"), nullptr);
+    EXPECT_FALSE(shows("winFrame.png"));
 
     // Nor does the old result's timer cut the next result short.
     tournament.updateUserWin(1'000'000);
     skip(300);
     wait(10s);
-    EXPECT_NE(find("winFrame.png"), nullptr);
+    EXPECT_TRUE(shows("winFrame.png"));
 }
 
 } // namespace

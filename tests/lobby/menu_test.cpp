@@ -38,8 +38,6 @@ public:
         return names;
     }
 
-    [[nodiscard]] bool shows(std::string_view file) const { return find(file) != nullptr; }
-
     /// The bonus panel's five fills, as "###--".
     [[nodiscard]] std::string fills() const {
         std::string lamps;

@@ -66,7 +66,7 @@ TEST(MenuWheel, AddsTheLevelAndVipBonusesOfItsKind) {
             settings.totalVp = each.points;
         });
         open(player, each.scene, each.landing);
-        EXPECT_NE(player.find(each.badge), nullptr);
+        EXPECT_TRUE(player.shows(each.badge));
         player.turnWheel();
         player.wait(6s);
 
@@ -83,9 +83,9 @@ TEST(MenuWheel, UnveilsTheSumInTurnAndCollectCountsItUpOnce) {
     open(player, mega, 1);
     player.turnWheel();
     player.step(45);
-    EXPECT_EQ(player.find("winBackground.png"), nullptr);
+    EXPECT_FALSE(player.shows("winBackground.png"));
     player.step();
-    EXPECT_NE(player.find("winBackground.png"), nullptr);
+    EXPECT_TRUE(player.shows("winBackground.png"));
     EXPECT_THAT(player.texts(), IsEmpty());
     player.wait(500ms);
     EXPECT_THAT(player.texts(), ElementsAre("800"));
@@ -98,10 +98,10 @@ TEST(MenuWheel, UnveilsTheSumInTurnAndCollectCountsItUpOnce) {
     player.press(collect);
     player.release();
     EXPECT_EQ(player.overlay(), "SceneBonusMegaWin");
-    EXPECT_TRUE(player.shows("2,000")) << "the count starts from the old balance";
+    EXPECT_TRUE(player.showsText("2,000")) << "the count starts from the old balance";
     player.tap("0,0");
     EXPECT_EQ(player.framesUntilClosed(), 148);
-    EXPECT_TRUE(player.shows("2,800"));
+    EXPECT_TRUE(player.showsText("2,800"));
     EXPECT_EQ(player.saved().totalAmount, 2800);
     EXPECT_EQ(player.saved().tracking.totalSpinTimes, 0);
     EXPECT_EQ(player.game().tempParameter.lastWin, 0);

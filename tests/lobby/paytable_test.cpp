@@ -1,4 +1,4 @@
-#include "lobby/scene_paytable.hpp"
+#include "lobby/paytable/scene_paytable.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -13,14 +13,14 @@ TEST(Paytable, LeafsBothWaysThroughTheBoardsPicturesWhileTheChromeRests) {
     GameFixture player;
     player.tap("PayTable");
     EXPECT_THAT(player.buttons(), ElementsAre("Back", "next", "prev"));
-    EXPECT_TRUE(player.find("assets/dirizoDudiWheel/paytable1.png"));
+    EXPECT_TRUE(player.shows("assets/dirizoDudiWheel/paytable1.png"));
     player.tap("prev");
     EXPECT_TRUE(player.logged("current image 3 total image 3"));
-    EXPECT_TRUE(player.find("paytable3.png"));
-    EXPECT_FALSE(player.find("paytable1.png"));
+    EXPECT_TRUE(player.shows("paytable3.png"));
+    EXPECT_FALSE(player.shows("paytable1.png"));
     player.tap("next");
     EXPECT_TRUE(player.logged("current image 1 total image 3"));
-    EXPECT_FALSE(player.find("paytable3.png"));
+    EXPECT_FALSE(player.shows("paytable3.png"));
     player.tap("Back");
     EXPECT_EQ(player.overlay(), "");
     EXPECT_THAT(player.buttons(), Contains("PayTable"));

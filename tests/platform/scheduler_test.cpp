@@ -220,7 +220,8 @@ using Sprites = EngineTest;
 TEST_F(Sprites, PlayTheirSequenceAndRestOnItsLastFrame) {
     auto& sprite = engine.root.add<Sprite>(
         engine.resources, engine.clock, ImageSheet{{"sheet.png"}, {25, 20}},
-        std::vector<SpriteSequence>{{.name = "run", .frames = {2, 7}, .time = 200ms, .loopCount = 2}});
+        std::vector<SpriteSequence>{{.name = "run", .frames = {2, 7}, .time = 200ms, .loopCount = 2},
+                                    {.name = "wave", .frames = {4, 5}}});
     sprite.play();
     std::vector<int> frames;
     for (int i = 0; i < 6; ++i, step(3)) {
@@ -228,6 +229,14 @@ TEST_F(Sprites, PlayTheirSequenceAndRestOnItsLastFrame) {
     }
     EXPECT_THAT(frames, ElementsAre(2, 7, 2, 7, 7, 7));
     EXPECT_EQ(sprite.sourceRect(), (Rect{50, 20, 25, 20}));
+
+    sprite.setSequence("wave");
+    sprite.setSequence("unknown");
+    step();
+    EXPECT_EQ(sprite.frame(), 4);
+    sprite.play();
+    step(3);
+    EXPECT_EQ(sprite.frame(), 5);
 }
 
 } // namespace

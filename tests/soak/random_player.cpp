@@ -29,10 +29,6 @@ GameFixture::Options profile(std::uint64_t seed) {
             .size = {seed % 5 == 0 ? 1560.0 : 1280.0, 720}};
 }
 
-Point centreOf(const DisplayObject& object) {
-    return object.contentTransform().apply(object.bounds().center());
-}
-
 } // namespace
 
 RandomPlayer::RandomPlayer(std::uint64_t seed) : random_(~seed), player_(profile(seed)) {
@@ -84,7 +80,7 @@ void RandomPlayer::tap(Point position, int frames) {
 
 void RandomPlayer::tapIfShown(std::string_view target, int frames) {
     if (const DisplayObject* object = player_.find(target)) {
-        tap(centreOf(*object), frames);
+        tap(object->contentCenter(), frames);
     }
 }
 
@@ -142,8 +138,8 @@ Point RandomPlayer::anyTarget() {
     std::vector<Point> targets;
     engine.display().forEachDescendant([&](const DisplayObject& object) {
         if (object.hasTouchListener() && object.isShown() &&
-            engine.touches.consumerAt(centreOf(object)) == &object) {
-            targets.push_back(centreOf(object));
+            engine.touches.consumerAt(object.contentCenter()) == &object) {
+            targets.push_back(object.contentCenter());
         }
     });
     return targets.empty() ? anyPoint() : targets.at(random_(0, static_cast<int>(targets.size()) - 1));

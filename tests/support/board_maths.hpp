@@ -17,9 +17,9 @@ using WindowRows = std::array<std::vector<Face>, windowRows>;
 
 /// A hand-worked payline.
 struct LineCase {
-    std::vector<Face> faces; ///< From reel 1.
-    int pay = 0;             ///< In line bets.
-    std::string marks;       ///< "x" for each reel whose cell is animated and "." for each other one.
+    std::vector<Face> faces; ///< from reel 1
+    int pay = 0;             ///< in line bets
+    std::string marks;       ///< "x" for each reel whose cell is animated and "." for each other one
 };
 
 /// Expects each case to pay and to mark what it says, on every payline of the board.
@@ -31,9 +31,9 @@ struct ClassSample {
     static constexpr Coins bet = 50;
 
     std::vector<Grid> grids;
-    std::set<Face> faces;     ///< All that showed, in or outside the window.
-    std::set<Coins> wins;     ///< At `bet`.
-    std::set<int> wildCounts; ///< Of each grid.
+    std::set<Face> faces;     ///< all that showed, in or outside the window
+    std::set<Coins> wins;     ///< at `bet`
+    std::set<int> wildCounts; ///< of each grid
     int triggers = 0;
     std::map<Tease, int> teases;
 

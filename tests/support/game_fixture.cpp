@@ -2,6 +2,7 @@
 
 #include "app/launch_options.hpp"
 #include "core/record/settings_json.hpp"
+#include "core/utility_basic.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,12 @@ void GameFixture::restart(Seconds later) {
     start(now() + later);
 }
 
+void GameFixture::become(int level, VipPoints points) {
+    settings().totalScore = 100 * (level - 1) + 1;
+    settings().totalVp = points;
+    step();
+}
+
 GameSettings GameFixture::saved() const {
     return readSettings(nlohmann::json::parse(folder_.read(PlayerRecord::fileName)), now()).settings;
 }
@@ -49,6 +56,10 @@ GameSettings GameFixture::saved() const {
 bool GameFixture::logged(std::string_view text) const {
     return std::any_of(log().begin(), log().end(),
                        [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+bool GameFixture::showsText(std::string_view text) const {
+    return UtilityBasic::isValueInArray(text, texts());
 }
 
 bool GameFixture::waitUntil(const std::function<bool()>& condition, Millis limit) {

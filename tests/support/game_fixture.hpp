@@ -42,6 +42,8 @@ public:
 
     /// Ends the game and launches it again on the same folder, this many seconds later.
     void restart(Seconds later = 0);
+    /// Puts the player at the start of a level with these VIP points, and takes one step.
+    void become(int level, VipPoints points = 1);
 
     [[nodiscard]] const TempDir& folder() const { return folder_; }
     /// The record in memory.
@@ -50,6 +52,12 @@ public:
     [[nodiscard]] GameSettings saved() const;
     /// Whether a line of `log()` contains this text.
     [[nodiscard]] bool logged(std::string_view text) const;
+    /// Whether an object of this id or file name is visible.
+    [[nodiscard]] bool shows(std::string_view name) const { return find(name) != nullptr; }
+    /// Whether one of the visible texts says exactly this.
+    [[nodiscard]] bool showsText(std::string_view text) const;
+    /// The sound on a channel; empty when it is idle.
+    [[nodiscard]] std::string playing(int channel) const { return game().engine.audio.playing(channel); }
 
     // Each steps until its condition holds; false when it still does not after `limit`.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, Millis limit = 60s);

@@ -1,7 +1,5 @@
 #include "tests/support/overlay_fixture.hpp"
 
-#include "core/utility_basic.hpp"
-
 namespace vellmoor {
 
 OverlayFixture::OverlayFixture(std::function<void(GameSettings&)> edit)
@@ -13,10 +11,6 @@ OverlayFixture::OverlayFixture(std::function<void(GameSettings&)> edit)
 
 OverlayFixture::~OverlayFixture() {
     game().stage.leave();
-}
-
-bool OverlayFixture::shows(std::string_view text) const {
-    return UtilityBasic::isValueInArray(text, texts());
 }
 
 int OverlayFixture::framesUntilClosed() {

@@ -13,8 +13,6 @@ public:
 
     /// How often the board's paused timers have been resumed.
     [[nodiscard]] int resumes() const { return resumes_; }
-    /// Whether one of the visible texts says exactly this.
-    [[nodiscard]] bool shows(std::string_view text) const;
     /// Steps until the open overlay has gone, and gives the steps that took.
     int framesUntilClosed();
     /// Touches the wheel of this image, and gives the frames on which it then moved.

@@ -26,10 +26,6 @@ private:
     std::int64_t frames_ = 0;
 };
 
-Point centreOf(const DisplayObject& object) {
-    return object.contentTransform().apply(object.bounds().center());
-}
-
 bool isNamed(const DisplayObject& object, std::string_view name) {
     if (const auto* image = dynamic_cast<const Image*>(&object)) {
         const std::string_view file = image->file().name;
@@ -51,7 +47,7 @@ std::optional<DesignPoint> parsePoint(std::string_view text) {
 /// Calls `visit` for each object that is shown with its centre on the screen, from the bottom up.
 void forEachVisible(const Engine& engine, const std::function<void(DisplayObject&)>& visit) {
     engine.display().forEachDescendant([&](DisplayObject& object) {
-        if (object.isShown() && engine.screen.viewable.contains(centreOf(object))) {
+        if (object.isShown() && engine.screen.viewable.contains(object.contentCenter())) {
             visit(object);
         }
     });
@@ -137,7 +133,7 @@ Point Playtest::locate(std::string_view target) const {
             return position;
         }
     } else if (const DisplayObject* object = find(target)) {
-        return centreOf(*object);
+        return object->contentCenter();
     }
     throw std::runtime_error(fmt::format("'{}' is not on the screen", target));
 }
@@ -211,7 +207,7 @@ std::vector<std::string> Playtest::buttons() const {
     std::vector<std::string> ids;
     const Engine& engine = app().engine;
     forEachVisible(engine, [&](const DisplayObject& object) {
-        if (!object.id.empty() && engine.touches.consumerAt(centreOf(object)) == &object) {
+        if (!object.id.empty() && engine.touches.consumerAt(object.contentCenter()) == &object) {
             ids.push_back(object.id);
         }
     });

@@ -11,7 +11,7 @@ namespace vellmoor {
 struct PlayedGrid {
     Outcome outcome;
     bool isFree = false;
-    Coins win = 0; ///< What the grid itself pays.
+    Coins win = 0; ///< what the grid itself pays
     bool isTrigger = false;
 };
 
@@ -23,10 +23,10 @@ struct SimulationTotals {
     };
 
     std::int64_t spins = 0;
-    std::int64_t hits = 0; ///< Paid spins that won anything.
+    std::int64_t hits = 0; ///< paid spins that won anything
     std::int64_t features = 0;
-    double win = 0;        ///< Like the other sums, a double: a long run at the top bet overflows `Coins`.
-    double featureWin = 0; ///< The part of `win` that wheels and free games paid.
+    double win = 0;        ///< like the other sums, a double: a long run at the top bet overflows `Coins`
+    double featureWin = 0; ///< the part of `win` that wheels and free games paid
     std::array<Class, outcomeClassNames.size()> classes{};
 };
 

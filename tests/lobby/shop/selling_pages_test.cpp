@@ -15,12 +15,6 @@ class SellingPages : public testing::Test, public Shopper {
 protected:
     SellingPages() { storeAnswers(TransactionState::Purchased); }
 
-    void become(int level, VipPoints points) {
-        settings().totalScore = 100 * (level - 1) + 1;
-        settings().totalVp = points;
-        step();
-    }
-
     /// Top bar, stage bar, VIP bar, points to the next tier, buttons.
     [[nodiscard]] std::array<bool, 5> chromeState() const {
         const UtilityInterface& chrome = game().chrome;
@@ -114,7 +108,7 @@ TEST_F(SellingPages, WheelOfferSellsToATouchAnywhereAndIsCheaperAfterABonus) {
     takeAlerts();
 
     browse("SceneBuyAdWheel", {.isFromBonus = true});
-    EXPECT_NE(find("bottomText2.png"), nullptr);
+    EXPECT_TRUE(shows("bottomText2.png"));
     tap("0,0");
     EXPECT_TRUE(logged("purchase_com.quindle.wheel1.99_FromWheel"));
     EXPECT_EQ(saved().totalVp, 101);
@@ -179,10 +173,10 @@ TEST_F(SellingPages, BannerClosesItselfButNeverItsSuccessor) {
 TEST_F(SellingPages, PiggySaysItsAmountAndARemarkInTurns) {
     settings().totalPiggyCoins = 6'999;
     showOverlay("SceneBuyAdPiggy");
-    EXPECT_EQ(find("assets/buyPage/piggyBank/sale.png"), nullptr);
+    EXPECT_FALSE(shows("assets/buyPage/piggyBank/sale.png"));
     wait(1600ms);
     EXPECT_THAT(texts(), Not(Contains("6,999")));
-    EXPECT_NE(find("text2.png"), nullptr);
+    EXPECT_TRUE(shows("text2.png"));
     wait(1500ms);
     EXPECT_THAT(texts(), Contains("6,999"));
 
@@ -190,14 +184,14 @@ TEST_F(SellingPages, PiggySaysItsAmountAndARemarkInTurns) {
     showOverlay("SceneBuyAdPiggy");
     wait(1600ms);
     for (const char* picture : {"textMaxout.png", "arrowText2.png", "maxout.png", "sale.png"}) {
-        EXPECT_NE(find(picture), nullptr) << picture;
+        EXPECT_TRUE(shows(picture)) << picture;
     }
 }
 
 TEST_F(SellingPages, VipPagesOpenEachOtherWhileAPackageReachesTheNextTier) {
     become(1, 100);
     showOverlay("SceneBuyAdVip");
-    EXPECT_NE(find("joinHeader.png"), nullptr);
+    EXPECT_TRUE(shows("joinHeader.png"));
     tap("MoreInfo");
     EXPECT_THAT(texts(), IsSupersetOf({"41%", "100/250"}));
     tap("Back");
@@ -214,9 +208,9 @@ TEST_F(SellingPages, VipPagesOpenEachOtherWhileAPackageReachesTheNextTier) {
     become(1, 5'198'950);
     showOverlay("SceneBuyAdVipInfo");
     EXPECT_THAT(texts(), ElementsAre("100%", "100%"));
-    EXPECT_EQ(find("diamondText.png"), nullptr);
-    EXPECT_NE(find("vipInfo/diamond.png"), nullptr);
-    EXPECT_EQ(find("vipInfo/ruby.png"), nullptr);
+    EXPECT_FALSE(shows("diamondText.png"));
+    EXPECT_TRUE(shows("vipInfo/diamond.png"));
+    EXPECT_FALSE(shows("vipInfo/ruby.png"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tools/art/recipes/boards/paytable.hpp"
 
 #include "core/chrome/layout.hpp"
-#include "lobby/paytable_layout.hpp"
+#include "lobby/paytable/layout.hpp"
 #include "tools/art/kit/kit.hpp"
 #include "tools/art/recipes/boards/paylines.hpp"
 #include "tools/art/recipes/boards/symbols.hpp"

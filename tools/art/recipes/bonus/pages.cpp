@@ -64,7 +64,7 @@ Svg dayCard(int day, const Ramp& ramp) {
 
 Svg dailySum() {
     Svg sum;
-    const auto term = [&sum](const bonusLayout::Label& place, std::string_view name, std::string_view sign) {
+    const auto term = [&sum](const Label& place, std::string_view name, std::string_view sign) {
         const Box box{place.location, place.maxWidth + 12, 42};
         sum += plate(box, 9) + label(name, 11).at(box.centre.x, box.top() - 10);
         if (!sign.empty()) {

@@ -165,7 +165,7 @@ void makePrizePanel(Output& output) {
     Svg fields;
     Svg frames;
     Svg words;
-    const auto term = [&](const layout::Label& place, std::string_view name, std::string_view signAfter) {
+    const auto term = [&](const Label& place, std::string_view name, std::string_view signAfter) {
         const Box field{place.location, place.maxWidth + 14, 25};
         fields += bordered(rectangle(field, 7), linear(0xe8d8b0, 0xfffdf0), ramps::gold.outline(), 1);
         frames += neon(rectangle(field.grown(1), 8), ramps::gold.mid, 1.4);

@@ -1,6 +1,6 @@
-#include "lobby/scene_paytable.hpp"
+#include "lobby/paytable/scene_paytable.hpp"
 
-#include "lobby/paytable_layout.hpp"
+#include "lobby/paytable/layout.hpp"
 
 #include <cctype>
 #include <charconv>
