@@ -6,8 +6,8 @@ namespace vellmoor {
 namespace {
 
 void collect(const Group& group, Point position, std::vector<std::shared_ptr<DisplayObject>>& found) {
-    for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
-        const DisplayObject& object = **child;
+    for (std::size_t i = group.children().size(); i > 0; --i) {
+        DisplayObject& object = *group.children()[i - 1];
         if (!object.isVisible || object.alpha <= 0) {
             continue;
         }
@@ -16,7 +16,7 @@ void collect(const Group& group, Point position, std::vector<std::shared_ptr<Dis
                 collect(*inner, position, found);
             }
         } else if (object.hasTouchListener() && object.contains(position)) {
-            found.push_back(*child);
+            found.push_back(object.shared_from_this());
         }
     }
 }
