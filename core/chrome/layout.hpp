@@ -15,8 +15,8 @@ inline constexpr DesignPoint buyTopLarge{-68, -160};
 inline constexpr DesignPoint menu{18, -160};
 inline constexpr DesignPoint piggy{232, -160};
 inline constexpr DesignPoint option{292, -160};
-inline constexpr DesignPoint sale{-96, -160}; ///< over the coins on the Buy button
-inline constexpr Label saleText{sale, 8, 27};
+inline constexpr DesignPoint sale{-97, -160}; ///< over the coins on the Buy button
+inline constexpr Label saleText{sale, 8, 25};
 inline constexpr DesignPoint maxout{232, -143};
 
 // The level bar's fill slides, by its left edge, from xMinLocation (empty) to xMaxLocation (full).

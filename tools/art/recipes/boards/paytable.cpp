@@ -91,7 +91,9 @@ public:
         for (int index = 0; const Box& box : cardGrid(upper, count, 1)) {
             cards += ruleCard(paragraphs[index++], box);
         }
-        return page(2, "SPECIAL SYMBOLS", cards, "Each line pays its highest win only.");
+        return page(2, "SPECIAL SYMBOLS", cards,
+                    rows.empty() ? "Each line pays its highest win only."
+                                 : "Each line pays its highest win only. Wilds on their own pay as shown.");
     }
 
     [[nodiscard]] Svg paylines() const {
@@ -146,7 +148,10 @@ private:
     [[nodiscard]] std::vector<PaytableEntry> entries(bool ofWilds) const {
         std::vector<PaytableEntry> rows = rules_.paytable;
         std::erase_if(rows, [&](const PaytableEntry& row) {
-            return std::ranges::all_of(row.index, [&](Face face) { return rules_.isWild(face); }) != ofWilds;
+            const bool allWild =
+                std::ranges::all_of(row.index, [&](Face face) { return rules_.isWild(face); });
+            // A counting row needs a face that is no wild, so such a row would promise what it cannot pay.
+            return allWild != ofWilds || (allWild && row.checktype == CheckType::All);
         });
         return rows;
     }
@@ -160,11 +165,11 @@ private:
     }
 
     [[nodiscard]] Svg entryCard(const PaytableEntry& row, const Box& box) const {
-        const double payWidth = 0.27 * box.width;
+        const double payWidth = std::max(38.0, 0.27 * box.width);
         const std::string_view note = noteOn(row);
         const Box symbols = Box::between(box.at({0, 0}) + Point{3, 3},
                                          box.at({1, 1}) - Point{payWidth, note.empty() ? 3 : 13});
-        const Type payType{.size = 21, .maxWidth = payWidth - 9};
+        const Type payType{.size = std::clamp(0.34 * box.height, 18.0, 28.0), .maxWidth = payWidth - 8};
         return card(box) + strip(facesShown(row), symbols) +
                (note.empty() ? Svg{} : text(note, {symbols.centre.x, box.bottom() - 6.5}, {.size = 10.5})) +
                text(std::to_string(row.pay), {box.right() - payWidth / 2, box.centre.y}, payType, payColour);
@@ -228,6 +233,9 @@ private:
                 fmt::format("One wild in a win pays {}×, two wilds pay {}×.", most, most * most));
         } else if (!rules_.payoffTable.empty()) {
             rule.lines.emplace_back("It does so on every reel but the first.");
+        }
+        if (std::ranges::count(entries(false), CheckType::Exact, &PaytableEntry::checktype) > 0) {
+            rule.lines.emplace_back("It does not count in the wins marked IN THIS ORDER.");
         }
         return rule;
     }

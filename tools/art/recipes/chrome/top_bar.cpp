@@ -58,7 +58,7 @@ void makeButtons(Output& output) {
     const Box buy{86, 30};
     save("buyTopLargeButton", buy,
          buttonFace(buy, ramps::green) + coinStack(15, 4).at(-24, 0) +
-             label("BUY", 18, 0, ramps::green.outline()).at(11, 0));
+             label("BUY", 18, 0, ramps::green.outline()).at(12, 0));
     const Box menu{68, 30};
     save("menuButton", menu,
          buttonFace(menu, ramps::violet) + label("LOBBY", 14, 52, ramps::violet.outline()));
@@ -75,7 +75,7 @@ void makeButtons(Output& output) {
 /// The sticker on the Buy button and the tag on the piggy.
 void makeBadges(Output& output) {
     output.image(interfaceFolder + "sale.png", Canvas::design({46, 42}),
-                 raised(seal(19.5).scaled(1, 0.88).rotated(10)));
+                 raised(seal(19).scaled(1.03, 0.92).rotated(10)));
     const Svg tag = bordered(rectangle({30, 13}, 4), candy({ramps::red.mid, 0xd80f20, ramps::red.dark}),
                              brightMetal(), 1.2);
 

@@ -163,13 +163,13 @@ void makeVipInfoPage(Output& output) {
 void makeVipBanner(Output& output) {
     namespace layout = shopLayout::banner;
     const PageArt page(output, sellingPages::vipSmall);
-    const Canvas canvas = Canvas::design({400, 100}, layout::vipPixelsPerUnit);
+    const Canvas canvas = Canvas::design({470, 100}, layout::vipPixelsPerUnit);
     const auto pitch = [](std::string_view heading) {
         return title(heading, 22, 164).at(-36, -8) +
                caption("More coins, bigger bonuses", {.size = 10.5}, champagne).at(-36, 13);
     };
-    page.image("background1", canvas,
-               (ribbon(84, 15) + label("VIP OFFER", 9.5, 78).at(0, 1)).at(-36, 30).shadowed(1));
+    const Svg wing = drawing("wing", 42).rotated(24).at(layout::size.width / 2 + 14, 0);
+    page.image("background1", canvas, (wing + wing.mirrored()).glowing(ramps::gold.mid, 4));
     page.image("background", canvas,
                bannerPlate(onyx, Pattern::Quilt) + halo(30, lamplight.faded(0.6)).at(-152, 0) +
                    crown(48).rotated(-8).at(-152, -1).shadowed(1.5));

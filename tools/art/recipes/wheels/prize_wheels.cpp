@@ -39,10 +39,15 @@ Svg curtain() {
     return drawing("boards/drape", 372, recolour(ramps::red, velvet)).scaled(1.3, 1).at(-254, 0).shadowed(4);
 }
 
+Svg wheelName() {
+    return (title("Bonus", 48, 124).at(0, -21) + title("Wheel", 48, 124).at(0, 21))
+        .rotated(-7)
+        .at(-wingX, -22);
+}
+
 Svg fairground() {
-    const Svg name = title("Bonus", 48, 124).at(0, -21) + title("Wheel", 48, 124).at(0, 21);
     const Svg left = balloonBunch(48, ramps::blue, ramps::yellow, ramps::green).at(-wingX, -112) +
-                     name.rotated(-7).at(-wingX, -22) + piggy(92).rotated(-5).at(-256, 118) +
+                     wheelName() + piggy(92).rotated(-5).at(-256, 118) +
                      coinHeap(220, 50, 26, 4).at(-240, 166);
     const Svg right = present(58, ramps::blue).rotated(8).at(280, 126) +
                       coinHeap(220, 74, 26, 9).at(236, 154) +
@@ -91,15 +96,14 @@ void makeRedWhiteAndBlue(const WheelFiles& save) {
                      hubWord("SPIN", ramps::blue).scaled(0.84));
 }
 
-/// The board's own fairground, with its name and its animals beside the wheel.
+/// The board's own fairground, with its animals beside the wheel.
 Svg midway(const BoardTheme& theme) {
     const Svg dusk = fill(rectangle(screenBox), ink.faded(0.3));
-    const Svg left = balloonBunch(44, ramps::teal, ramps::yellow, ramps::red).at(-wingX, -122) +
-                     theme.stackedTitle->fitted({{-wingX + 2, -42}, 130, 60}).glowing(ink, 6, 2.4) +
-                     drawing("carnival/elephant", 104).rotated(-6).at(-256, 106) +
+    const Svg left = balloonBunch(44, ramps::teal, ramps::yellow, ramps::red).at(-wingX, -112) + wheelName() +
+                     drawing("carnival/elephant", 104).rotated(-6).at(-250, 114) +
                      coinHeap(220, 48, 26, 2).at(-240, 166);
     const Svg right =
-        drawing("carnival/lion", 96).rotated(7).at(262, 112) + coinHeap(220, 48, 26, 6).at(240, 166);
+        drawing("carnival/lion", 96).rotated(7).at(254, 116) + coinHeap(220, 48, 26, 6).at(240, 166);
     return theme.scenery.scaled(1.3).at(0, 6) + dusk + wheelShadow() + (left + right).shadowed(3) +
            instructions(ramps::wine).at(0, -20);
 }
