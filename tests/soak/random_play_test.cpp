@@ -13,7 +13,7 @@ class RandomPlay : public testing::TestWithParam<std::int64_t> {};
 
 TEST_P(RandomPlay, NeverLosesACoinAndNeverSticks) {
     const std::int64_t seed = GetParam();
-    const std::int64_t actions = numberFromEnvironment("SOAK_ACTIONS", 3'000);
+    const std::int64_t actions = numberFromEnvironment("SOAK_ACTIONS", 6'000);
     RandomPlayer player(seed);
     for (std::int64_t action = 1; action <= actions; ++action) {
         try {

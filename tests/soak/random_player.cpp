@@ -39,6 +39,8 @@ void RandomPlayer::act() {
     const int roll = random_(1, 1000);
     if (roll <= 150) {
         tap(anyTarget());
+    } else if (roll <= 190) {
+        goShopping();
     } else if (roll <= 530) {
         headForASpin();
     } else if (roll <= 550) {
@@ -102,6 +104,15 @@ void RandomPlayer::headForASpin() {
     }
 }
 
+/// Buys and leaves, so that a late payment finds the player at a board.
+void RandomPlayer::goShopping() {
+    constexpr std::array entrances{"BuyTopLarge", "Vip", "Piggy"};
+    tapIfShown(entrances.at(random_(0, entrances.size() - 1)));
+    wait(longPress); // Nothing is on sale in a page's first second.
+    tap(anyTarget());
+    closeSomething();
+}
+
 void RandomPlayer::moveOtherFinger() {
     if (otherFinger_) {
         liftOtherFinger();
@@ -148,7 +159,7 @@ Point RandomPlayer::anyTarget() {
 void RandomPlayer::changeStoreAnswer() {
     using enum TransactionState;
     const TransactionState state = std::array{Purchased, Purchased, Cancelled, Failed}.at(random_(0, 3));
-    player_.app().store.answerWith({state, Millis(random_(0, 1) * random_(0, 40'000))});
+    player_.app().store.answerWith({state, Millis(random_(0, 3) * random_(0, 60'000))});
     storePays_ = state == Purchased;
     ledger_.storeCharges = storePays_ && !isDiskFailing_;
 }

@@ -30,6 +30,7 @@ private:
     void tap(Point position, int frames = 1);
     void tapIfShown(std::string_view target, int frames = 1);
     void headForASpin();
+    void goShopping();
     void moveOtherFinger();
     void liftOtherFinger();
     void wait(int frames);
