@@ -25,6 +25,7 @@ struct VipTier {
     double coinsMultiplier;
     int vpMultiplier;
     std::string_view name;
+    std::string_view artName; ///< as the files of its pictures spell it
 };
 
 /// One row of a table in rising level order; its value holds from that level on.
@@ -97,13 +98,13 @@ inline constexpr auto stageOrder = std::to_array<StageRecord>({
 
 // VIP tiers
 inline constexpr auto vipTiers = std::to_array<VipTier>({
-    {0, 1, 1, 1, "BRONZE"},
-    {250, 1.3, 1.5, 2, "SILVER"},
-    {1'950, 1.6, 1.75, 3, "GOLD"},
-    {13'950, 2, 2, 4, "PLATINUM"},
-    {98'950, 3, 2.5, 5, "SAPPHIRE"},
-    {698'950, 4, 3, 6, "RUBY"},
-    {5'198'950, 5, 3.5, 7, "DIAMOND"},
+    {0, 1, 1, 1, "BRONZE", "Bronze"},
+    {250, 1.3, 1.5, 2, "SILVER", "Silver"},
+    {1'950, 1.6, 1.75, 3, "GOLD", "Gold"},
+    {13'950, 2, 2, 4, "PLATINUM", "Platinum"},
+    {98'950, 3, 2.5, 5, "SAPPHIRE", "Sapphire"},
+    {698'950, 4, 3, 6, "RUBY", "Ruby"},
+    {5'198'950, 5, 3.5, 7, "DIAMOND", "Diamond"},
 });
 inline constexpr int topVipTier = vipTiers.size();
 

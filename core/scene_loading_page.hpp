@@ -5,7 +5,7 @@
 namespace vellmoor {
 
 /// The splash, which leads to the first board and brings up the chrome as it goes.
-class SceneLoadingPage : public GameScene {
+class SceneLoadingPage final : public GameScene {
 public:
     /// The left edge of the bar; every other picture is centred on the screen.
     static constexpr DesignPoint barLocation{-120, 156};

@@ -137,11 +137,11 @@ void StageBar::pulseBuyBottom(Scope& scope) {
 
 VipBar::VipBar(Group& parent, const UtilityImage& kit)
     : group(parent.add<Group>()), fullScale_(kit.design.artScale().x) {
-    badges_ = kit.createImageMulti(group,
-                                   {vipArt("vipBronze"), vipArt("vipSilver"), vipArt("vipGold"),
-                                    vipArt("vipPlatinum"), vipArt("vipSapphire"), vipArt("vipRuby"),
-                                    vipArt("vipDiamond")},
-                                   {.location = layout::vipStatus, .alpha = 0});
+    for (const VipTier& tier : GlobalVariable::vipTiers) {
+        badges_.push_back(&kit.createImage(
+            group,
+            {.file = vipArt(fmt::format("vip{}", tier.artName)), .location = layout::vipStatus, .alpha = 0}));
+    }
     fill_ = &kit.createImage(
         group, {.file = vipArt("vipStatusFill"), .location = layout::vipFill, .align = Align::Left});
     statusText_ = &kit.createLabel(group, layout::vipStatusText);

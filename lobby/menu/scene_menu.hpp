@@ -8,7 +8,7 @@
 namespace vellmoor {
 
 /// The lobby, where the player chooses a board and collects the menu bonus.
-class SceneMenu : public GameScene {
+class SceneMenu final : public GameScene {
 public:
     SceneMenu(Game& owner, UtilityServer& server);
 

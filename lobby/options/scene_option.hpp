@@ -5,7 +5,7 @@
 namespace vellmoor {
 
 /// The options page: the sound switch, the way to the shop, and the links that leave the game.
-class SceneOption : public GameOverlay {
+class SceneOption final : public GameOverlay {
 public:
     explicit SceneOption(Game& owner);
 

@@ -6,7 +6,7 @@
 namespace vellmoor {
 
 /// The paytable of the board `sceneName`, as pictures to leaf through.
-class ScenePaytable : public GameOverlay {
+class ScenePaytable final : public GameOverlay {
 public:
     ScenePaytable(Game& owner, const OverlayParams& params);
 

@@ -5,7 +5,7 @@
 namespace vellmoor {
 
 /// The coin shop: all six packages. It queues an offer, if one is due, to follow it.
-class SceneBuyCoins : public SellingPage {
+class SceneBuyCoins final : public SellingPage {
 public:
     SceneBuyCoins(Game& owner, StorePurchaseFlow& flow);
 
@@ -13,13 +13,13 @@ public:
 };
 
 /// Answers a bet above the balance with two packages, the way to the shop and the free-coins video.
-class SceneBuyOutOfCredit : public SellingPage {
+class SceneBuyOutOfCredit final : public SellingPage {
 public:
     SceneBuyOutOfCredit(Game& owner, StorePurchaseFlow& flow);
 };
 
 /// The sale: the three dearest packages, with the level's bonus as a percent.
-class SceneBuyAd : public SellingPage {
+class SceneBuyAd final : public SellingPage {
 public:
     SceneBuyAd(Game& owner, StorePurchaseFlow& flow);
 };

@@ -5,7 +5,7 @@
 namespace vellmoor {
 
 /// Sells what the piggy bank has saved.
-class SceneBuyAdPiggy : public SellingPage {
+class SceneBuyAdPiggy final : public SellingPage {
 public:
     SceneBuyAdPiggy(Game& owner, StorePurchaseFlow& flow);
 
@@ -17,7 +17,7 @@ private:
 };
 
 /// The same offer as a banner, under which the board stays playable.
-class SceneBuyAdPiggySmall : public SellingPage {
+class SceneBuyAdPiggySmall final : public SellingPage {
 public:
     SceneBuyAdPiggySmall(Game& owner, StorePurchaseFlow& flow);
 

@@ -5,14 +5,14 @@
 namespace vellmoor {
 
 /// Offers the coin package that reaches the next VIP tier, with what that tier brings.
-class SceneBuyAdVip : public SellingPage {
+class SceneBuyAdVip final : public SellingPage {
 public:
     SceneBuyAdVip(Game& owner, StorePurchaseFlow& flow);
 };
 
 /// The ladder of tiers and the player's progress. When no package reaches the next tier, both of its buttons
 /// lead to the coin shop.
-class SceneBuyAdVipInfo : public SellingPage {
+class SceneBuyAdVipInfo final : public SellingPage {
 public:
     SceneBuyAdVipInfo(Game& owner, StorePurchaseFlow& flow);
 
@@ -24,7 +24,7 @@ private:
 };
 
 /// The VIP offer as a banner.
-class SceneBuyAdVipSmall : public SellingPage {
+class SceneBuyAdVipSmall final : public SellingPage {
 public:
     SceneBuyAdVipSmall(Game& owner, StorePurchaseFlow& flow);
 };

@@ -5,7 +5,7 @@
 namespace vellmoor {
 
 /// Sells one spin of the bought wheel, to a touch anywhere on the page.
-class SceneBuyAdWheel : public SellingPage {
+class SceneBuyAdWheel final : public SellingPage {
 public:
     SceneBuyAdWheel(Game& owner, StorePurchaseFlow& flow, const OverlayParams& params);
 

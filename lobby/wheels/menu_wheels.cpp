@@ -40,9 +40,7 @@ WheelDescription menuWheel(const std::string& folder, const WheelSegmentValues& 
 } // namespace
 
 std::string MenuWheelDescription::badgeImage(int tier) const {
-    constexpr std::array<const char*, GlobalVariable::topVipTier> tierNames{
-        "Bronze", "Silver", "Gold", "Platinum", "Sapphire", "Ruby", "Diamond"};
-    return folder + "effect/multiplier" + tierNames.at(static_cast<std::size_t>(tier - 1)) + ".png";
+    return fmt::format("{}effect/multiplier{}.png", folder, GlobalVariable::vip(tier).artName);
 }
 
 const MenuWheelDescription& menuMegaWheel() {

@@ -55,12 +55,12 @@ inline constexpr Ramp magenta{0xff9cec, 0xe027b4, 0x7c0a6c};
 inline constexpr Ramp pink{0xffd3e4, 0xff79ab, 0xc22c6c};
 inline constexpr Ramp grey{0xd0ced8, 0x86838f, 0x47444f};
 
-// Metals.
+// Metals
 inline constexpr Ramp gold{0xfff6c2, 0xffc933, 0xb0640a};
 inline constexpr Ramp silver{0xffffff, 0xc9d2e0, 0x667088};
 inline constexpr Ramp bronze{0xffd9b0, 0xd9853f, 0x7a3812};
 
-// Dark ramps, for lacquer and backdrops.
+// Dark ramps, for lacquer and backdrops
 inline constexpr Ramp plum{0x52269a, 0x2b1158, 0x120528};
 inline constexpr Ramp navy{0x2350b0, 0x10256a, 0x050c2c};
 inline constexpr Ramp wine{0xa01c3c, 0x5c0a20, 0x26030c};

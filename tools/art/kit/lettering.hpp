@@ -29,7 +29,7 @@ struct Finish {
 /// One line of text around the origin. `type.maxWidth` includes the borders.
 [[nodiscard]] Svg lettering(std::string_view text, const Type& type, const Finish& finish = {});
 
-// The usual kinds.
+// The usual kinds
 /// White and outlined: buttons and captions.
 [[nodiscard]] Svg label(std::string_view text, double size, double maxWidth = 0, Colour outline = ink);
 /// Flat, without an outline: small print on a dark panel.

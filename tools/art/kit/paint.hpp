@@ -33,7 +33,7 @@ struct Paint {
 [[nodiscard]] Paint linear(Colour top, Colour bottom);
 [[nodiscard]] Paint radial(std::vector<Stop> stops, Point centre = {0.5, 0.5}, double radius = 0.5);
 
-// Materials.
+// Materials
 /// Polished metal with a dark horizon: rims and frames.
 [[nodiscard]] Paint metal(const Ramp& ramp = ramps::gold);
 /// Metal without the dark horizon: lettering and broad faces.

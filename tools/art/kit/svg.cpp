@@ -92,11 +92,6 @@ std::string edgeLight(Point shift, Colour colour, const char* result) {
 
 Svg::Svg(std::string markup, const Box& bounds) : markup_(std::move(markup)), bounds_(bounds) {}
 
-Svg Svg::raw(std::string markup) {
-    const Box bounds = measure(markup);
-    return {std::move(markup), bounds};
-}
-
 Svg& Svg::operator+=(const Svg& above) {
     if (!above.markup_.empty()) {
         bounds_ = markup_.empty() ? above.bounds_ : bounds_.joined(above.bounds_);
@@ -148,12 +143,6 @@ Svg Svg::clipped(const Shape& window) const {
     result.bounds_ = window.bounds;
     result.reach_ = 0;
     return result;
-}
-
-Svg Svg::masked(const Svg& mask) const {
-    const Definition stencil =
-        define("mask", R"(maskUnits="userSpaceOnUse" )" + region(bounds_.grown(reach_ + 1)), mask.markup_);
-    return grouped(fmt::format(R"(mask="{}")", stencil.url), stencil.markup);
 }
 
 Svg Svg::blurred(double blur) const {

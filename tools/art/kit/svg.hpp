@@ -16,8 +16,6 @@ class Svg {
 public:
     Svg() = default;
     Svg(std::string markup, const Box& bounds);
-    /// Any SVG elements. Ids in them must be unique within the image.
-    [[nodiscard]] static Svg raw(std::string markup);
 
     [[nodiscard]] const std::string& markup() const { return markup_; }
     /// What it covers, without the reach of shadows and glows.
@@ -42,11 +40,9 @@ public:
     /// As large as fits in the box without distortion, and centred in it.
     [[nodiscard]] Svg fitted(const Box& box) const;
 
-    // Effects.
+    // Effects
     [[nodiscard]] Svg faded(double opacity) const;
     [[nodiscard]] Svg clipped(const Shape& window) const;
-    /// Shows where the mask is white and fades where it is dark or clear.
-    [[nodiscard]] Svg masked(const Svg& mask) const;
     [[nodiscard]] Svg blurred(double blur) const;
     /// Over its own shadow, which falls `distance` below and reaches three times as far.
     [[nodiscard]] Svg shadowed(double distance = 2, double opacity = 0.55) const;

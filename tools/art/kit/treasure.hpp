@@ -6,7 +6,7 @@
 
 namespace vellmoor::art {
 
-// Coins.
+// Coins
 [[nodiscard]] Svg coin(double diameter);
 /// A coin turned about its upright axis, from 0 (face on) through 90 (edge on) to 180. Rotate it to make it
 /// tumble.

@@ -14,7 +14,7 @@ public:
     Cabinet(const ReelProperty& reels, GridSize size, const Palette& palette = {}, double cornerRadius = 9);
     Cabinet(const BoardDescription& board, const Palette& palette, double cornerRadius = 9);
 
-    // Places.
+    // Places
     /// The opening through which the reels show.
     [[nodiscard]] const Box& window() const { return window_; }
     /// The outside of the frame.
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] Svg reflected(const Svg& left) const;
     [[nodiscard]] Svg onBothSides(const Svg& left) const { return left + reflected(left); }
 
-    // Parts, from the back to the front.
+    // Parts, from the back to the front
     /// The drums behind the symbols, lit across the middle.
     [[nodiscard]] Svg drums(const Ramp& paper) const;
     /// The scenery with the window cut out of it and the cabinet's shadow on it.
@@ -49,7 +49,7 @@ public:
     /// A lacquered band between two mouldings. Put unlit lamps on it at `lampPlaces`.
     [[nodiscard]] Svg frame() const;
 
-    // Lights.
+    // Lights
     /// "frameSmall" (these lit lamps), "frameBig" and "frameSpecial" (the same amid glowing tubes), and
     /// "frameBigRight" and "frameSpecialRight" (around the last reel).
     [[nodiscard]] Layers frameLights(const Svg& litLamps) const;

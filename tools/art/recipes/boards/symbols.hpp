@@ -18,7 +18,7 @@ namespace vellmoor::art {
 /// A piece of a reel, lit across the middle.
 [[nodiscard]] Svg reelStrip(const Box& box, const Ramp& paper);
 
-// Paying symbols.
+// Paying symbols
 [[nodiscard]] Shape sevenShape();
 [[nodiscard]] Svg seven(const Ramp& ramp, const Ramp& rim = ramps::gold);
 /// One lettered bar with pointed ends, 84 × 19.
@@ -30,7 +30,7 @@ namespace vellmoor::art {
 [[nodiscard]] Svg cherries(const Ramp& ramp = ramps::red);
 [[nodiscard]] Svg bell(const Ramp& metalRamp = ramps::gold);
 
-// Special symbols.
+// Special symbols
 /// A drawing with a word on a banner across its foot: "BONUS", "FREE GAMES".
 [[nodiscard]] Svg bannered(const Svg& emblem, std::string_view word, const Ramp& ramp);
 /// "3×", in letters of this size.

@@ -15,11 +15,11 @@ inline constexpr Ramp ivory{0xffffff, 0xf3eee4, 0x8d8496};
 
 /// The colours of a board's cabinet and paytable.
 struct Palette {
-    Ramp body = ramps::plum; ///< Dark lacquer.
-    Ramp trim = ramps::gold; ///< Metal.
-    Colour glow = lamplight; ///< The lamps of a small win.
-    Colour blaze = 0xff4fd8; ///< The tubes of a big win.
-    Ramp paper = ivory;      ///< What the symbols stand on.
+    Ramp body = ramps::plum; ///< dark lacquer
+    Ramp trim = ramps::gold; ///< metal
+    Colour glow = lamplight; ///< the lamps of a small win
+    Colour blaze = 0xff4fd8; ///< the tubes of a big win
+    Ramp paper = ivory;      ///< what the symbols stand on
 };
 
 /// Drawings where they stand on the screen. A light goes by its name in the board's description

@@ -34,9 +34,9 @@ Svg tierPlaque(int tier, std::string name) {
 
 void makeVipBar(Output& output) {
     const std::string stem = "assets/menupage/collectBonusButton/vip";
-    int tier = 0;
-    for (const char* name : {"Bronze", "Silver", "Gold", "Platinum", "Sapphire", "Ruby", "Diamond"}) {
-        output.image(stem + name + ".png", Canvas::design(plaque.grown(3)), tierPlaque(++tier, name));
+    for (int tier = 1; tier <= GlobalVariable::topVipTier; ++tier) {
+        const std::string name(GlobalVariable::vip(tier).artName);
+        output.image(stem + name + ".png", Canvas::design(plaque.grown(3)), tierPlaque(tier, name));
     }
     output.image(stem + "StatusFill.png", Canvas::design(progress),
                  fill(pill(progress), candy({ramps::magenta.light, 0xc81ca4, ramps::magenta.dark})));

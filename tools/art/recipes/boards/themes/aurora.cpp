@@ -62,11 +62,13 @@ Svg icicles(double width, double longest, int seed) {
     Dice dice(seed);
     Svg row;
     const double half = 0.19 * longest;
-    for (double x = half - width / 2; x < width / 2 - half; x += dice.between(1.3, 2.4) * half) {
+    double x = half - width / 2;
+    while (x < width / 2 - half) {
         const double length = longest * dice.between(0.35, 1);
         row += bordered(polygon({{x - half, 0}, {x + half, 0}, {x, length}}),
                         linear({{0.35, white}, {1, 0x3ca0f0}}).along({0, 0}, {1, 0}), Colour{0x0c3c8c, 0.7},
                         0.3);
+        x += dice.between(1.3, 2.4) * half;
     }
     return row;
 }

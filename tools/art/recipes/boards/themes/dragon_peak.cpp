@@ -57,12 +57,14 @@ Svg lavaLake() {
     Svg crust;
     for (int row = 0; row < 9; ++row) {
         const double size = 13 + 2.2 * row;
-        for (double x = lake.left() + dice.between(-size, 0); x < lake.right() + size; x += 2.15 * size) {
+        double x = lake.left() + dice.between(-size, 0);
+        while (x < lake.right() + size) {
             std::vector<Point> corners =
                 pointsOnCircle(size * dice.between(0.8, 1.08), 6, dice.between(0, 60));
             crust += bordered(polygon(corners), linear(0x4a1414, 0x1c060a), 0xb81c08, 1.6)
                          .scaled(1, 0.27)
                          .at(x, lake.top() + row * (8 + 0.62 * row) + dice.between(-1, 1));
+            x += 2.15 * size;
         }
     }
     return fill(rectangle(lake), linear({{0, 0xff7a14}, {0.3, 0xffd23c}, {1, 0xff5a0c}})) + crust;

@@ -19,7 +19,7 @@ inline constexpr Ramp midnight{0x3c3260, 0x221a40, 0x08050f};
 [[nodiscard]] Svg footWord(std::string_view word, const Ramp& ramp);
 [[nodiscard]] Svg jackpotSymbol();
 
-// Lettering and scenery.
+// Lettering and scenery
 
 /// "QUICK FIRE" and the board's own name.
 class QuickFireTitle {
@@ -40,7 +40,7 @@ private:
 /// A craggy mountain that stands on the bottom of the box, with a cap of another colour.
 [[nodiscard]] Svg mountain(const Box& box, const Ramp& rock, const Paint& cap, int seed);
 
-// Prizes.
+// Prizes
 
 /// A plaque around the origin that tells what `count` symbols of a scatter prize pay.
 [[nodiscard]] Svg prizePlaque(const BoardTheme& theme, const ScatterPrize& prize, int count, double width);
