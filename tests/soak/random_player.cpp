@@ -202,11 +202,10 @@ void RandomPlayer::comeToRest() {
 
 void RandomPlayer::closeSomething() {
     const Game& game = player_.game();
-    if (game.alerts.front() != nullptr) {
-        tap(anyTarget());
-    } else if (!game.scenes.hasModalOverlay()) {
+    const bool hasAlert = game.alerts.front() != nullptr;
+    if (!hasAlert && !game.scenes.hasModalOverlay()) {
         tapIfShown("spinFontAutoSpin.png");
-    } else if (const auto ids = player_.buttons(); std::count(ids.begin(), ids.end(), "Back") > 0) {
+    } else if (const auto ids = player_.buttons(); !hasAlert && std::ranges::count(ids, "Back") > 0) {
         tapIfShown("Back");
     } else {
         tap(anyTarget());
