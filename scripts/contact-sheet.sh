@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes a screenshot of every scene and overlay with playtest and lays them out as docs/screens.jpg.
+# Takes a screenshot of every scene and overlay with playtest and lays them out in docs/.
 # Usage: scripts/contact-sheet.sh [WxH FOLDER]    With arguments it only leaves the screenshots in FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,4 +63,6 @@ fi
 if (($# == 0)); then
     scripts/setup.sh docs
     montage "$shots"/*.png -tile 5x -geometry 480x270+4+4 -background '#160a2b' -quality 85 docs/screens.jpg
+    montage "$shots"/*-{DirizoDudiWheel,SceneMenu1,QuickFireFreeGame,SceneMiniWheelMenuMega}.png \
+        -tile 2x -geometry 800x450+4+4 -background '#160a2b' -quality 88 docs/highlights.jpg
 fi
