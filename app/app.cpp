@@ -24,6 +24,14 @@ App::App(const Host& host)
     engine.scenes.gotoScene("SceneLoadingPage", {SceneEffect::Fade, 0ms});
 }
 
+void App::close() {
+    game.record.saveAsOne([this] {
+        game.stage.settleAtClose();
+        // An open wheel banks its prize as it goes.
+        engine.scenes.clear();
+    });
+}
+
 App::~App() {
     // Scenes refer to the game, which goes before the engine that holds them.
     engine.scenes.clear();

@@ -33,6 +33,10 @@ public:
     explicit App(const Host& host);
     ~App();
 
+    /// The player closes the game: what is in flight is paid and saved, unseen, and every scene ends.
+    /// Nothing runs after it. A kill skips this, and loses what was in flight.
+    void close();
+
     Engine engine;
     JsonStore storage;
     Downloader downloader;

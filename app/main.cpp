@@ -41,7 +41,9 @@ void play(LaunchOptions options, bool isFullscreen) {
              .platformName = platformName(),
              .buildSettings = options.buildSettings()});
     Renderer renderer(resources);
+    // The close button, SIGINT and SIGTERM all end the run here.
     window.run(app.engine, renderer);
+    app.close();
 }
 
 } // namespace

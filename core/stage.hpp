@@ -24,6 +24,9 @@ public:
     /// An overlay has run its close step: the timers that the board paused for it go on
     /// (`showReviewPageTimerId`, `autospinTimerId`, `freespinTimerId`, `enableButtonTimerId`).
     virtual void resumeTimers() = 0;
+    /// The game is closing normally. Pays what is in flight as the screen would have paid it, without
+    /// showing it: the spin whose reels turn, a feature still to open and the rest of a running series.
+    virtual void settleAtClose() = 0;
 };
 
 /// Holds the board on screen, from its `willShow` to its `willHide`.
@@ -39,6 +42,13 @@ public:
     void resumeTimers() const {
         if (stage_ != nullptr) {
             stage_->resumeTimers();
+        }
+    }
+
+    /// Does nothing off a board.
+    void settleAtClose() const {
+        if (stage_ != nullptr) {
+            stage_->settleAtClose();
         }
     }
 

@@ -25,6 +25,11 @@ struct PrizeWheel {
     /// The segments, from 1, that it may stop on.
     std::vector<int> wheelNormalIndex{2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20};
     WheelSegmentValues values = threeReelWheelValues;
+
+    /// The prize of a turn that nobody watches, drawn as the wheel on screen draws it.
+    [[nodiscard]] Coins drawPrize(Coins winMultiplier, Random& random) const {
+        return boardWheelPrize(values, pickWheelSegment(wheelNormalIndex, random), winMultiplier);
+    }
 };
 
 /// The series that a board's bonus symbols start. The steering has no say in it.

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool isIdle() const override { return cycle_.isIdle(); }
     [[nodiscard]] StageSnapshot snapshot() const override;
     void resumeTimers() override { cycle_.resumeTimers(); }
+    void settleAtClose() override { cycle_.settleAtClose(); }
 
 private:
     const BoardDescription& board_;

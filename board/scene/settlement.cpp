@@ -29,7 +29,11 @@ void Settlement::settleSpin() {
         payFreeGame(verdict.totalWin);
         verdict.endsSeries = !state_.series.isFreespin();
     } else {
-        verdict.totalWin += addLevelScore();
+        if (const std::optional<OverlayParams> reward = addLevelScore()) {
+            verdict.totalWin += reward->levelUpBonus;
+            game_.scenes.showOverlay("SceneBonusLevelClear",
+                                     {.effect = SceneEffect::FromRight, .isModal = false, .params = *reward});
+        }
         payPaidSpin(verdict.totalWin);
     }
 
@@ -51,22 +55,46 @@ void Settlement::showScatterWins(const SpinResult& result) {
     }
 }
 
-/// Gives the coins of a level-up, which join the spin's win.
-Coins Settlement::addLevelScore() {
+void Settlement::settleUnseen() {
+    state_.isUnsettled = false;
+    const SpinResult result = evaluateSpin(board_.rules, state_.endingFrameIndex, state_.stake);
+    FreeGameSeries& series = state_.series;
+    if (result.isBonus() && board_.freeGames) {
+        series.startFreeSpins(board_.freeGames->freeSpinNumber);
+    }
+    if (series.isFreespin()) {
+        series.addGame(result.totalWin);
+        if (!series.isFreespin()) {
+            game_.console.print("free spin total win {}", series.freeSpinTotalWin());
+            credit(series.freeSpinTotalWin());
+        }
+    } else {
+        const std::optional<OverlayParams> reward = addLevelScore();
+        credit(result.totalWin + (reward ? reward->levelUpBonus : 0));
+        state_.isFeaturePending = result.isBonus();
+    }
+}
+
+void Settlement::payFeatureUnseen() {
+    if (state_.isFeaturePending && board_.wheel) {
+        credit(board_.wheel->drawPrize(state_.stake / board_.rules.totalLineBet, game_.random));
+    }
+    state_.isFeaturePending = false;
+}
+
+/// Adds a paid spin's level score. A level-up gives its VIP points here; its coins join the spin's win.
+std::optional<OverlayParams> Settlement::addLevelScore() {
     int& level = game_.tempParameter.level;
     const int oldLevel = level;
     game_.gameSettings.totalScore += UtilityBonus::calculateLevelup(state_.stake, oldLevel);
     level = game_.bonus.calculateLevel();
-
-    OverlayParams reward;
-    if (level > oldLevel) {
-        reward.levelUpBonus = game_.bonus.calculateLevelUpBonus();
-        reward.levelUpVpBonus = game_.bonus.calculateLevelUpVpBonus();
-        game_.gameSettings.totalVp += reward.levelUpVpBonus;
-        game_.scenes.showOverlay("SceneBonusLevelClear",
-                                 {.effect = SceneEffect::FromRight, .isModal = false, .params = reward});
+    if (level <= oldLevel) {
+        return std::nullopt;
     }
-    return reward.levelUpBonus;
+    OverlayParams reward{.levelUpBonus = game_.bonus.calculateLevelUpBonus(),
+                         .levelUpVpBonus = game_.bonus.calculateLevelUpVpBonus()};
+    game_.gameSettings.totalVp += reward.levelUpVpBonus;
+    return reward;
 }
 
 /// Saves the record, level score included: a level is never stored without its coins.

@@ -14,6 +14,12 @@ public:
 
     void settleSpin();
 
+    // At a normal close of the game, with the same books as on screen and nothing shown or scheduled
+    /// Pays the grid of the spin in flight.
+    void settleUnseen();
+    /// A wheel that a settled spin has triggered but not yet opened turns unseen and pays its prize.
+    void payFeatureUnseen();
+
 private:
     /// What the spin being settled came to.
     struct Verdict {
@@ -24,7 +30,7 @@ private:
 
     // Paying
     void showScatterWins(const SpinResult& result);
-    Coins addLevelScore();
+    [[nodiscard]] std::optional<OverlayParams> addLevelScore();
     void credit(Coins win);
     void payPaidSpin(Coins win);
     void payFreeGame(Coins win);

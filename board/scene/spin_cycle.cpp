@@ -65,6 +65,17 @@ void SpinCycle::resumeTimers() {
     }
 }
 
+void SpinCycle::settleAtClose() {
+    if (state_.isUnsettled) {
+        settlement_.settleUnseen();
+    }
+    settlement_.payFeatureUnseen();
+    while (state_.series.isFreespin()) {
+        drawOutcome();
+        settlement_.settleUnseen();
+    }
+}
+
 bool SpinCycle::isIdle() const {
     // Spin is disabled all through a spin, a series and a feature, except in the first auto spin.
     return view_.spinButton.isEnabled() && !state_.isAutospin;

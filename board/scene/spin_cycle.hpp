@@ -17,6 +17,9 @@ public:
     void clearWinDisplay();
     /// Lets what the last spin scheduled go on. Its feature, while still to open, keeps that waiting.
     void resumeTimers();
+    /// Plays out, unseen, what a normal close of the game finds in flight. Nothing of the board may run
+    /// after it.
+    void settleAtClose();
 
     [[nodiscard]] bool isIdle() const;
     [[nodiscard]] const PlayState& state() const { return state_; }

@@ -25,7 +25,7 @@ ScenePrizeWheel::ScenePrizeWheel(Game& owner, const WheelDescription& descriptio
 
 ScenePrizeWheel::~ScenePrizeWheel() {
     if (!isPaid_) {
-        game.chrome.addScore(prize_);
+        addWin();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/virtual_display.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 
@@ -83,6 +84,29 @@ TEST_F(Launch, TheWindowShowsTheGameTakesClicksAndKeepsItsShapeWhenResized) {
     EXPECT_TRUE(savesBet(50)) << game.output();
 
     EXPECT_EQ(game.stop(SIGTERM), 0) << game.errors();
+}
+
+TEST_F(Launch, AnInterruptOrATerminateClosesTheGameAndPaysTheSpinInFlight) {
+    const VirtualDisplay display;
+    Process::Setup setup = display.setup();
+    setup.environment.push_back("XDG_DATA_HOME=" + data.path().string());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(data.path() / "vellmoor/gamesettings.json");
+        Process game({builtProgram("vellmoor")}, setup);
+        const auto saves = [&](std::string_view field) {
+            return game.runsUntil(
+                [&] { return data.read("vellmoor/gamesettings.json").find(field) != std::string::npos; });
+        };
+        ASSERT_TRUE(game.runsUntilItPrints("bootUp")) << game.errors();
+
+        // Spin, at (244, 142) on the design board. Its reels turn for more than two seconds.
+        ASSERT_TRUE(display.xdotool({"mousemove", "1128", "645", "click", "1"}));
+        ASSERT_TRUE(saves("\"totalAmount\": 1950,")) << game.output();
+        EXPECT_EQ(game.stop(signal), 0) << game.errors();
+        const auto record = nlohmann::json::parse(data.read("vellmoor/gamesettings.json"));
+        EXPECT_EQ(record.at("tracking").at("totalSpinTimes"), 1) << "the spin was settled";
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@ private:
     [[nodiscard]] bool isIdle() const override { return true; }
     [[nodiscard]] StageSnapshot snapshot() const override { return {}; }
     void resumeTimers() override { ++resumes_; }
+    void settleAtClose() override {}
 
     int resumes_ = 0;
 };

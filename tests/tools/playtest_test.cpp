@@ -161,5 +161,17 @@ TEST(PlaytestProgram, AShotHasTheSizeAskedFor) {
     EXPECT_EQ(readImageSize(shot), (Size{800, 600}));
 }
 
+TEST(PlaytestProgram, TheEndOfItsInputPaysTheSpinInFlight) {
+    const TempDir data;
+    // With this seed the middle row shows a wild and two 6s: three 6s pay 5 bets, and the wild doubles that.
+    Process program(
+        {builtProgram("playtest"), "--data-dir", data.path(), "--seed", "8", "--now", "1700000000"},
+        {.environment = {"DISPLAY"}, .input = "wait 1000\ntap Spin\nwait 300\n"});
+    EXPECT_EQ(program.wait(), 0) << program.errors();
+    const Json record = Json::parse(data.read("gamesettings.json"));
+    EXPECT_EQ(record.at("totalAmount"), 2000 - 50 + 500);
+    EXPECT_EQ(record.at("tracking").at("totalSpinTimes"), 1);
+}
+
 } // namespace
 } // namespace vellmoor

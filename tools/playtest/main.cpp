@@ -32,5 +32,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): `run` ca
         for (std::string line; std::getline(std::cin, line);) {
             std::cout << interpreter.answer(line) << std::endl;
         }
+        // The end of the input closes the game as its window's close button would.
+        playtest.quit();
     });
 }

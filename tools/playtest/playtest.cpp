@@ -94,6 +94,9 @@ void Playtest::launch(const LaunchOptions& options, const std::string& platformN
 }
 
 void Playtest::quit() {
+    if (run_) {
+        run_->app.close();
+    }
     run_.reset();
 }
 

@@ -54,9 +54,7 @@ Coins Simulation::playFreeGames(Coins triggerWin) {
 }
 
 Coins Simulation::playWheel() {
-    const PrizeWheel& wheel = *board_.wheel;
-    const Coins prize = boardWheelPrize(wheel.values, pickWheelSegment(wheel.wheelNormalIndex, random_),
-                                        bet_ / board_.rules.totalLineBet);
+    const Coins prize = board_.wheel->drawPrize(bet_ / board_.rules.totalLineBet, random_);
     steer(prize);
     return prize;
 }
