@@ -147,10 +147,10 @@ void Settlement::startFreeSpins() {
     state_.series.startFreeSpins(board_.freeGames->freeSpinNumber);
 }
 
-/// The buttons stay as they are: like any spin, the last free game leaves them to what it schedules.
 void Settlement::endFreeSpins() {
     game_.console.print("free spin total win {}", state_.series.freeSpinTotalWin());
     view_.spinButton.setLook(state_.isAutospin ? SpinButton::Look::AutoSpin : SpinButton::Look::Spin);
+    view_.spinButton.enableBoardButtons();
     game_.engine.audio.stopAll();
     if (board_.lights.bonusEndsWithSeries) {
         view_.lights.clear();

@@ -77,8 +77,10 @@ void SpinCycle::settleAtClose() {
 }
 
 bool SpinCycle::isIdle() const {
-    // Spin is disabled all through a spin, a series and a feature, except in the first auto spin.
-    return view_.spinButton.isEnabled() && !state_.isAutospin;
+    // Spin is disabled all through a spin and a feature, except in the first auto spin. The end of a series
+    // frees it at once, but what that end shows holds back the timer that settles the buttons.
+    return view_.spinButton.isEnabled() && !state_.isAutospin &&
+           !state_.timers.enableButtonTimerId.isPending();
 }
 
 void SpinCycle::refuseSpin() {

@@ -87,15 +87,32 @@ TEST_F(FreeGamesTest, ASeriesThatWinsNothingEndsWithoutAnOverlayOrTheLastOnesTot
     EXPECT_EQ(saved().totalAmount, 2700);
 }
 
-TEST_F(FreeGamesTest, AutoSpinOutlastsASeriesAndTheChromeStaysDisabled) {
+TEST_F(FreeGamesTest, TheEndOfASeriesGivesTheButtonsBackAtOnce) {
+    rig(windows::wheel);
+    rig(windows::nothing, 3);
+    tap("Spin");
+    ASSERT_TRUE(waitUntil([this] { return settledSpins() == 3; }));
+    EXPECT_THAT(buttons(), IsEmpty());
+    waitForSettlement();
+    EXPECT_THAT(buttons(), testing::IsSupersetOf({"Spin", "PlusBet", "Menu"}))
+        << "before the timer that a lost spin sets";
+}
+
+TEST_F(FreeGamesTest, AutoSpinOutlastsASeriesWhoseEndFreesTheButtonsTillTheNextSpin) {
     rig(windows::wheelAndSixteenBets);
     rig(windows::nothing, 5);
     startAutoSpin();
     waitForSettlement();
 
-    ASSERT_TRUE(waitUntil([this] { return settledSpins() == 6 || !buttons().empty(); }));
+    ASSERT_TRUE(waitUntil([this] { return settledSpins() == 4; }));
+    EXPECT_THAT(buttons(), IsEmpty()) << "under the total";
+    ASSERT_TRUE(waitForOverlay(""));
+    EXPECT_THAT(buttons(), testing::IsSupersetOf({"PlusBet", "Menu"}));
+    EXPECT_EQ(saved().totalAmount, 2750);
+
+    waitForSettlement();
+    EXPECT_EQ(saved().totalAmount, 2700) << "auto spin went on";
     EXPECT_THAT(buttons(), IsEmpty());
-    EXPECT_EQ(saved().totalAmount, 2650);
     tap("spinFontAutoSpin.png");
     EXPECT_TRUE(waitUntilIdle());
 }

@@ -207,15 +207,18 @@ TEST_P(QuickFireSeries, HammeringSpinAfterTheSeriesPaysEachOutcomeOnce) {
     EXPECT_EQ(saved().totalAmount, 10'200);
 }
 
-TEST_P(QuickFireSeries, AutoSpinCarriesOnAfterTheSeriesWithTheChromeStillLocked) {
+TEST_P(QuickFireSeries, AutoSpinCarriesOnAfterTheSeriesWhoseEndFreesTheChromeTillTheNextSpin) {
     rig(nothing, 12);
     startAutoSpin();
     playOutSeries();
     EXPECT_EQ(settledSpins(), 11);
     EXPECT_EQ(saved().totalAmount, 9600);
+    ASSERT_TRUE(waitForOverlay(""));
+    EXPECT_TRUE(game().chrome.isButtonEnabled());
 
-    EXPECT_TRUE(waitUntil([&] { return settledSpins() == 13 || game().chrome.isButtonEnabled(); }));
-    EXPECT_EQ(settledSpins(), 13);
+    waitForSettlement();
+    EXPECT_FALSE(game().chrome.isButtonEnabled());
+    waitForSettlement();
     EXPECT_EQ(saved().totalAmount, 8600);
     EXPECT_TRUE(stage().snapshot().isAutospin);
 }
