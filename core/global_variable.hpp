@@ -232,7 +232,7 @@ struct TempParameter {
     int level = 0;    ///< follows the record on every frame once the chrome is up
     int vipLevel = 0; ///< likewise
     Coins lastWin = 0;
-    Coins minBet = GlobalVariable::baseBet; ///< of the board on screen
+    Coins minBet = GlobalVariable::baseBet; ///< set by the last board shown that has a floor of its own
     int menuFirststageIconId = 1;
 };
 

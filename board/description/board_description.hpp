@@ -64,6 +64,9 @@ struct BoardDescription {
 
     SpinLogForm spinLogForm = SpinLogForm::Bet;
     bool logsHide = false; ///< whether it prints "will hide" and its name as it goes
+    /// Whether its show sets the bet floor to its stage's minimum; otherwise the floor stays where the last
+    /// board that sets one left it.
+    bool setsMinBet = true;
 };
 
 } // namespace vellmoor

@@ -15,7 +15,9 @@ void SceneBoard::willShow() {
     game.chrome.showStageObject();
     game.chrome.hideBonusObject();
     game.tempParameter.lastWin = 0;
-    game.tempParameter.minBet = GlobalVariable::stage(board_.boardName).minBet;
+    if (board_.setsMinBet) {
+        game.tempParameter.minBet = GlobalVariable::stage(board_.boardName).minBet;
+    }
     // A celebration that a page has replaced never ran its close step, and no page resumes the board.
     onFrame([this] {
         if (!game.scenes.hasModalOverlay()) {

@@ -83,6 +83,7 @@ BoardDescription dirizoDudi() {
         .reels = reels,
         .spin = threeReelSpin({.playsSound = false}),
         .art = art(),
+        .setsMinBet = false,
     };
 }
 

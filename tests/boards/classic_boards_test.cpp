@@ -59,13 +59,19 @@ TEST(DirizoDudi, RunsItsLastReelFastWithoutASoundAndPays) {
     EXPECT_NEAR(player.find("fiveline1.png")->y, player.sprite(Cell::inRow(1, 2)).y, 0.5);
 }
 
-TEST(DirizoDudi, LowersTheMinimumBetThatTheBoardBeforeRaised) {
-    BoardFixture player(zevuZoziv());
-    EXPECT_EQ(player.settings().totalBet, 500);
+TEST(DirizoDudi, LeavesTheMinimumBetWhereTheBoardBeforeSetIt) {
+    BoardFixture player(dirizoDudi(), [](GameSettings& record) { record.totalBet = 100; });
+    player.tap("MinusBet");
+    EXPECT_EQ(player.settings().totalBet, 50) << "the start value";
 
+    player.gotoScene("SceneBoardZevuZoziv");
+    player.step();
+    EXPECT_EQ(player.settings().totalBet, 500);
     player.gotoScene("SceneBoardDirizoDudi");
     player.tap("MinusBet");
-    EXPECT_EQ(player.settings().totalBet, 100);
+    EXPECT_EQ(player.settings().totalBet, 500);
+    player.tap("Spin");
+    EXPECT_EQ(player.saved().totalAmount, 1'500);
 }
 
 TEST(ZevuZoziv, ScoresItsLines) {
