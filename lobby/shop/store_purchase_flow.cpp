@@ -87,6 +87,7 @@ void StorePurchaseFlow::transactionCallback(const Transaction& transaction) {
     case TransactionState::Consumed:
         console.print("Transaction consumed!");
         console.print("product identifier\t{}", transaction.productIdentifier);
+        alert("This purchase has already been used.");
         break;
     case TransactionState::Cancelled:
         report("Transaction cancelled by user.");

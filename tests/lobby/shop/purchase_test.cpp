@@ -12,6 +12,7 @@ using testing::IsEmpty;
 
 constexpr const char* success = "Transaction successful! Your purchase has been added to your balance.";
 constexpr const char* unavailable = "This product is currently unavailable.";
+constexpr const char* consumed = "This purchase has already been used.";
 
 /// While it lives, every save of the file fails.
 class FailingSaves {
@@ -74,7 +75,7 @@ TEST_P(Purchase, CreditsThePackageWithItsLastingFavours) {
 
     browse("SceneBuyCoins");
     EXPECT_EQ(logged("Transaction consumed!"), isGoogle());
-    EXPECT_THAT(takeAlerts(), IsEmpty());
+    EXPECT_EQ(takeAlerts(), isGoogle() ? std::vector<std::string>{consumed} : std::vector<std::string>{});
     visitShopInLaterRuns();
     EXPECT_EQ(saved().totalAmount, 4'500);
 }
@@ -265,6 +266,41 @@ TEST_P(Purchase, PiggyPaidTwiceCreditsTwiceAndEndsEmpty) {
     wait(1s);
     EXPECT_EQ(saved().totalAmount, 2'200);
     EXPECT_EQ(saved().totalPiggyCoins, 0);
+}
+
+/// On Google Play every selling page that opens has the store use up the finished purchases of its products.
+class Consumption : public testing::Test, public Shopper {
+protected:
+    Consumption() : Shopper({.platformName = "Android"}) { storeAnswers(Purchased); }
+};
+
+TEST_F(Consumption, IsToldInANoticeAndNeitherRepeatsNorLosesACredit) {
+    browse("SceneBuyCoins");
+    tap("6");
+    EXPECT_THAT(takeAlerts(), ElementsAre(success));
+    ASSERT_EQ(saved().totalAmount, 4'500);
+
+    browse("SceneBuyCoins");
+    const Alert* notice = game().alerts.front();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title, "Notice");
+    EXPECT_EQ(notice->message, consumed);
+    EXPECT_THAT(notice->buttons, ElementsAre("OK"));
+    pressAlert(1);
+    EXPECT_EQ(game().alerts.front(), nullptr);
+    EXPECT_TRUE(logged("product identifier\tandroid.quindle.coins1.99"));
+    EXPECT_EQ(overlay(), "SceneBuyCoins");
+    EXPECT_EQ(saved().totalAmount, 4'500);
+
+    tap("6");
+    EXPECT_THAT(takeAlerts(), ElementsAre(success));
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        browse("SceneBuyCoins");
+        EXPECT_THAT(takeAlerts(), IsEmpty());
+    }
+    EXPECT_EQ(saved().totalAmount, 7'000);
+    EXPECT_EQ(saved().totalVp, 51);
 }
 
 /// A store that says no to whatever a test chooses, and notes the call forms that it is given.
