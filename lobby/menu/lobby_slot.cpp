@@ -73,8 +73,10 @@ void LobbySlot::show(const StageRecord& stage) {
     });
     for (int layer = 1; layer <= icon.iconImageTotal(); ++layer) {
         property.file = icon.layerFile(layer);
-        UtilityMenuLight::addLightEffect(scope_, game_.image.createImage(icon_, property),
-                                         icon.iconLightType(layer));
+        Image& image = game_.image.createImage(icon_, property);
+        if (const std::string_view light = icon.iconLightType(layer); !light.empty()) {
+            UtilityMenuLight::addLayerLight(scope_, image, light);
+        }
     }
     unlockText_->string = UtilityBonus::getUnlockString(stage);
 }

@@ -93,4 +93,9 @@ void addLightEffect(Scope& scope, DisplayObject& object, std::string_view name) 
     }
 }
 
+void addLayerLight(Scope& scope, DisplayObject& layer, std::string_view name) {
+    layer.alpha = 0;
+    addLightEffect(scope, layer, name);
+}
+
 } // namespace vellmoor::UtilityMenuLight

@@ -72,5 +72,17 @@ TEST_F(MenuLight, AnUnknownNameLeavesTheObjectAlone) {
     EXPECT_EQ(engine.scheduler.pending().transitions, 0);
 }
 
+TEST_F(MenuLight, ALayerStartsHiddenAndStaysSoUnderAnUnknownName) {
+    const std::map<std::string_view, double> alphaAfterASecond{
+        {"delay15", 0}, {"Normal", 0}, {"inverse", 0.5}};
+    for (const auto& [pattern, alpha] : alphaAfterASecond) {
+        auto& layer = engine.root.add<Group>();
+        UtilityMenuLight::addLayerLight(scope, layer, pattern);
+        step(30);
+        EXPECT_EQ(layer.alpha, alpha) << pattern;
+        layer.removeSelf();
+    }
+}
+
 } // namespace
 } // namespace vellmoor
