@@ -4,6 +4,9 @@ namespace vellmoor {
 namespace {
 
 constexpr int barSteps = 5;
+constexpr Millis boardDelay{250};
+/// Opens the board should the page still be showing by then.
+constexpr Millis fallbackDelay{3000};
 
 std::string art(const std::string& name) {
     return "assets/menupage/loadingpage/" + name + ".png";
@@ -32,7 +35,10 @@ void SceneLoadingPage::growBar(int step) {
 
 void SceneLoadingPage::willShow() {
     game.console.print("2: will enter loading page");
-    after(250ms, [this] { game.scenes.gotoScene(GlobalVariable::firstBoard); });
+    // Both end with the page as it hides, so the board opens once.
+    const auto openBoard = [this] { game.scenes.gotoScene(GlobalVariable::firstBoard); };
+    after(fallbackDelay, openBoard);
+    after(boardDelay, openBoard);
 }
 
 void SceneLoadingPage::didShow() {

@@ -29,6 +29,17 @@ TEST(StartUp, TheLoadingPageLeadsToTheFirstBoardUnderTheChrome) {
     EXPECT_TRUE(player.logged("bootUp"));
 }
 
+TEST(StartUp, TheBoardOpensOnceThoughTheLoadingPagesFallbackTimeHasPassed) {
+    GameFixture player({.scene = "SceneLoadingPage"});
+    player.wait(250ms);
+    ASSERT_EQ(player.scene(), "SceneBoardDirizoDudiWheel");
+    const Scene* board = player.game().scenes.scene();
+    player.takeLog();
+    player.wait(3s);
+    EXPECT_EQ(player.game().scenes.scene(), board);
+    EXPECT_THAT(player.log(), Not(Contains("1: createScene event")));
+}
+
 TEST_F(Chrome, BetButtonsStayBetweenTheBoardsFloorAndTheLevelsCap) {
     const auto betAfter = [this](const char* button) {
         tap(button);
