@@ -61,7 +61,7 @@ struct CoinPackage {
     VipPoints vpBuyAmount;
 };
 
-/// The game's compiled-in constants and tables.
+/// The game's compiled-in constants and tables. The set is whole: it keeps the values that nothing reads yet.
 namespace GlobalVariable {
 
 // The design board, in which all layout is given.
@@ -167,14 +167,21 @@ inline constexpr auto wheelPackages = std::to_array<StoreProduct>({
 
 // Wins, in multiples of the bet, and how long their overlays stay
 inline constexpr int winMultiplierToShowMegaWin = 10;
+/// From here the big-win overlay shows its second title, which is the same picture as the first.
+inline constexpr int winMultiplierToShowMegaWinMega = 20;
 inline constexpr int winMultiplierToReview = 15;
 inline constexpr Millis megaWinPopOutTime{3000};
 inline constexpr Millis levelClearPopOutTime{6000};
+inline constexpr Millis popOutTime{2000};
+inline constexpr Millis freespinPopOutTime{4000};
+inline constexpr Millis bonusPopOutTime{5000};
+inline constexpr int maxJackpotTime = 5;
 
 // Ads and offers
 inline constexpr Seconds initialAdDelay = 900;
 inline constexpr Seconds bigAdShowInterval = 300;
 inline constexpr Seconds smallAdShowInterval = 5;
+inline constexpr int menuInitialAdTotal = 2;
 inline constexpr Seconds initialThirdPartyAdDelay = 3'600;
 inline constexpr Seconds bootupThirdPartyAdDelay = 300;
 inline constexpr Seconds thirdPartyAdShowInterval = 1'800;
@@ -208,11 +215,20 @@ inline constexpr int bonusChannel = 7;
 inline constexpr RgbaColor RouletteGold{1, 0.8, 0};
 inline constexpr RgbaColor RouletteRed{217 / 255.0, 17 / 255.0, 27 / 255.0};
 inline constexpr RgbaColor RouletteBlack{0, 0, 0};
+inline constexpr RgbaColor RouletteShadow{0, 80 / 255.0, 0};
+inline constexpr RgbaColor RouletteGreen{0, 1, 0};
 inline constexpr RgbaColor RouletteWhite{1, 1, 1};
 inline constexpr RgbaColor RouletteYellow{1, 1, 0};
 inline constexpr RgbaColor RouletteGrey{217 / 255.0, 217 / 255.0, 217 / 255.0};
 inline constexpr RgbaColor RouletteLightYellow{1, 1, 0.6};
 inline constexpr RgbaColor RouletteLightOrange{1, 0.6, 0.2};
+inline constexpr RgbaColor RouletteOrange{245 / 255.0, 90 / 255.0, 10 / 255.0};
+inline constexpr RgbaColor RoulettePurple{80 / 255.0, 0, 80 / 255.0};
+inline constexpr RgbaColor RouletteTransparent{0, 0, 0, 0.01};
+inline constexpr RgbaColor RouletteBlue{0, 0, 1};
+inline constexpr RgbaColor RouletteNavy{0, 0, 128 / 255.0};
+inline constexpr RgbaColor RouletteLightBlue{81 / 255.0, 167 / 255.0, 1};
+inline constexpr RgbaColor RouletteLightLightBlue{205 / 255.0, 230 / 255.0, 1};
 
 inline constexpr auto lineColors = std::to_array<RgbaColor>({{1, 0, 0},
                                                              {1, 1, 0},

@@ -10,7 +10,6 @@ constexpr Millis bubbleFaceTime{1500};
 constexpr double bargainFactor = 1.5;
 
 constexpr auto outlineOffsets = std::to_array<DesignPoint>({{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 2}});
-constexpr RgbaColor outlineColor{0.23, 0.03, 0.15};
 
 } // namespace
 
@@ -47,7 +46,7 @@ void SceneBuyAdPiggy::addBubbleFaces(Coins coins, bool isMaxedOut) {
     const std::string amount = UtilityBasic::PrintNumber22(coins);
     for (const DesignPoint offset : outlineOffsets) {
         Text& copy = addText(shopLayout::piggy::coins, amount, offset);
-        copy.color = outlineColor;
+        copy.color = GlobalVariable::RouletteShadow;
         bubbleFaceOne.insert(copy);
     }
     bubbleFaceOne.insert(addText(shopLayout::piggy::coins, amount));
