@@ -9,6 +9,7 @@
 #include "board/wheel/wheel_values.hpp"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,22 @@ struct FreeGames {
     OutcomeClass leanClass = OutcomeClass::None;
 };
 
+/// How a winning symbol shows its win.
+enum class EffectKind {
+    Zoom,   ///< a squash and two swells, again and again while its line is the only winning one
+    Spin,   ///< turns edge-on about its upright axis and back, twice
+    Rotate, ///< turns edge-on about its level axis and back, twice
+    Dim,    ///< blinks out and back, twice
+};
+
+/// A face that shows its win otherwise than by bouncing on its one frame.
+struct SymbolSequence {
+    /// Frames of the symbol sheet that it plays once in place of any effect, when there are several. At rest
+    /// it still shows its own frame.
+    std::vector<int> frames;
+    EffectKind effect = EffectKind::Zoom;
+};
+
 /// How the console line of a paid spin goes on after its win.
 enum class SpinLogForm {
     Bet,                ///< " total bet 50"
@@ -58,6 +75,7 @@ struct BoardDescription {
     std::optional<FreeGames> freeGames;
 
     ReelProperty reels = threeReelProperty;
+    std::map<Face, SymbolSequence> sequenceIndex; ///< faces that are not listed zoom
     SpinSettings spin = threeReelSpin();
     BoardArt art;
     BoardLightLoops lights;

@@ -3,16 +3,55 @@
 #include "board/view/board_sounds.hpp"
 #include "core/drawing/utility_special_effect.hpp"
 
+#include <numeric>
+
 namespace vellmoor {
 namespace {
 
-constexpr const char* zoomTag = "zoomEffect";
+constexpr const char* restSequence = "seq";
 constexpr const char* popTag = "specialSymbol";
-constexpr Millis popTime = eachLineTime / 4;
+/// What the effects other than the zoom take, and a face of several frames to play them.
+constexpr Millis spriteTime = 2 * eachLineTime;
+constexpr Millis popTime = spriteTime / 8;
+
+constexpr std::array effectKinds{EffectKind::Zoom, EffectKind::Spin, EffectKind::Rotate, EffectKind::Dim};
+
+/// Every transition of an effect carries it, so that one call stops the effect on every symbol.
+const char* tagOf(EffectKind effect) {
+    switch (effect) {
+    case EffectKind::Zoom:
+        return "zoomEffect";
+    case EffectKind::Spin:
+        return "spinEffect";
+    case EffectKind::Rotate:
+        return "rotateEffect";
+    case EffectKind::Dim:
+        return "dimEffect";
+    }
+    return "";
+}
+
+std::string sequenceOf(Face face) {
+    return restSequence + std::to_string(face);
+}
 
 Scale symbolScale(const Design& design, const ReelProperty& reels) {
     return {design.xScale * reels.widthAfterScale / reels.width,
             design.yScale * reels.symbolHeight() / reels.height};
+}
+
+/// The sequence that holds every face, first, and one for each face of several frames.
+std::vector<SpriteSequence> sequences(const BoardDescription& board) {
+    std::vector<int> faces(board.rules.numFrames());
+    std::iota(faces.begin(), faces.end(), 1);
+    std::vector<SpriteSequence> all{{.name = restSequence, .frames = std::move(faces), .time = spriteTime}};
+    for (const auto& [face, sequence] : board.sequenceIndex) {
+        if (sequence.frames.size() > 1) {
+            all.push_back(
+                {.name = sequenceOf(face), .frames = sequence.frames, .time = spriteTime, .loopCount = 1});
+        }
+    }
+    return all;
 }
 
 } // namespace
@@ -25,7 +64,7 @@ ReelSprites::ReelSprites(const BoardContext& context, Group& parent)
                                   .directory = isStageArt(board.art.symbolSheet),
                                   .width = static_cast<double>(board.reels.width),
                                   .height = static_cast<double>(board.reels.height),
-                                  .numFrames = board.rules.numFrames(),
+                                  .sequence = sequences(board),
                                   .scale = scale_};
     auto& group = parent.add<Group>();
     size_.forEachCell([&](Cell cell) {
@@ -47,10 +86,39 @@ void ReelSprites::rest(const Grid& grid) {
 void ReelSprites::playSymbolEffect(const CellSet& cells, bool repeat) {
     size_.forEachCell([&](Cell cell) {
         if (cells.contains(cell)) {
-            UtilitySpecialEffect::playZoomEffect(context_.scope, sprite(cell),
-                                                 {.time = eachLineTime, .tag = zoomTag}, scale_, repeat);
+            playSymbolEffect(cell, repeat);
         }
     });
+}
+
+void ReelSprites::playSymbolEffect(Cell cell, bool repeat) {
+    using namespace UtilitySpecialEffect;
+    const Face face = shown_[cell];
+    const auto found = context_.board.sequenceIndex.find(face);
+    const bool isListed = found != context_.board.sequenceIndex.end();
+    Sprite& symbol = sprite(cell);
+    if (isListed && found->second.frames.size() > 1) {
+        symbol.setSequence(sequenceOf(face));
+        symbol.play();
+        return;
+    }
+
+    const EffectKind effect = isListed ? found->second.effect : EffectKind::Zoom;
+    const Timing timing{.time = spriteTime, .tag = tagOf(effect)};
+    switch (effect) {
+    case EffectKind::Zoom:
+        playZoomEffect(context_.scope, symbol, {.time = eachLineTime, .tag = timing.tag}, scale_, repeat);
+        break;
+    case EffectKind::Spin:
+        playSpinEffect(context_.scope, symbol, timing);
+        break;
+    case EffectKind::Rotate:
+        playRotateEffect(context_.scope, symbol, timing);
+        break;
+    case EffectKind::Dim:
+        playDimEffect(context_.scope, symbol, timing);
+        break;
+    }
 }
 
 void ReelSprites::pulseSpecialSymbols(int reel) {
@@ -69,9 +137,17 @@ void ReelSprites::pulseSpecialSymbols(int reel) {
 }
 
 void ReelSprites::resetSymbols() {
-    context_.scope.cancelTag(zoomTag);
+    for (const EffectKind effect : effectKinds) {
+        context_.scope.cancelTag(tagOf(effect));
+    }
     context_.scope.cancelTag(popTag);
-    size_.forEachCell([this](Cell cell) { UtilityImage::setScale(sprite(cell), scale_); });
+    size_.forEachCell([this](Cell cell) {
+        Sprite& symbol = sprite(cell);
+        UtilityImage::setScale(symbol, scale_);
+        symbol.corners = Corners{};
+        symbol.alpha = 1;
+        symbol.setFrame(shown_[cell]);
+    });
 }
 
 Grid ReelSprites::drawStartFaces() const {

@@ -19,14 +19,18 @@ public:
     void rest(const Grid& grid);
 
     // Effects
-    /// The bounce of winning symbols.
+    /// Shows the win of each of `cells` as the board's `sequenceIndex` has its face do it: a face of several
+    /// frames plays them, any other its effect. `repeat` keeps a zoom going until the next reset; the other
+    /// effects end by themselves.
     void playSymbolEffect(const CellSet& cells, bool repeat);
     /// Pops the special symbols in the window of a reel that comes to rest.
     void pulseSpecialSymbols(int reel);
-    /// Ends every effect and gives the symbols their own size back.
+    /// Ends every effect, even midway, and puts each symbol back at rest: its own size, its corners in
+    /// place, opaque, and on the frame of its face.
     void resetSymbols();
 
 private:
+    void playSymbolEffect(Cell cell, bool repeat);
     [[nodiscard]] Grid drawStartFaces() const;
     [[nodiscard]] Sprite& sprite(Cell cell) const { return *sprites_[cell.offset()]; }
     void show(Cell cell, Face face, double rowsDown);
