@@ -72,14 +72,6 @@ TEST(ClosingTheGame, TurnsAWheelThatHasNotOpenedYetOnce) {
     }
 }
 
-/// The reference board with three free games in place of its wheel.
-BoardDescription freeGameBoard() {
-    BoardDescription board = dirizoDudiWheel();
-    board.wheel.reset();
-    board.freeGames = FreeGames{.freeSpinNumber = 3};
-    return board;
-}
-
 TEST(ClosingTheGame, PlaysOutARunningSeriesAndCreditsItsTotalOnce) {
     const auto toOverlay = [](const char* name) {
         return [name](BoardFixture& player) {

@@ -8,14 +8,6 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-/// The reference board with three free games in place of its wheel.
-BoardDescription freeGameBoard() {
-    BoardDescription board = dirizoDudiWheel();
-    board.wheel.reset();
-    board.freeGames = FreeGames{.freeSpinNumber = 3};
-    return board;
-}
-
 class FreeGamesTest : public testing::Test, public BoardFixture {
 protected:
     FreeGamesTest() : BoardFixture(freeGameBoard()) {}

@@ -17,3 +17,15 @@ inline const WindowRows sixteenBets{{{9, 9, 9}, {4, 4, 4}, {9, 9, 9}}}; ///< 800
 inline const WindowRows wheelAndSixteenBets{{{2, 2, 2}, {9, 9, 9}, {4, 4, 4}}};
 
 } // namespace vellmoor::windows
+
+namespace vellmoor {
+
+/// The reference board with three free games in place of its wheel.
+inline BoardDescription freeGameBoard() {
+    BoardDescription board = dirizoDudiWheel();
+    board.wheel.reset();
+    board.freeGames = FreeGames{.freeSpinNumber = 3};
+    return board;
+}
+
+} // namespace vellmoor
