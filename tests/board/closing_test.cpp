@@ -31,21 +31,21 @@ TEST(ClosingTheGame, PaysTheSpinInFlightAsItsGridOnScreenPays) {
         Coins balance;
         VipPoints vp;
     };
-    for (const auto& [name, window, totalScore, balance, vp] :
+    for (const Case& each :
          {Case{"a line win", windows::twoBets, 0, 2050, 1}, Case{"nothing", windows::nothing, 0, 1950, 1},
           Case{"a level-up's coins", windows::nothing, 99, 2050, 4}}) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(each.name);
         BoardFixture player(dirizoDudiWheel(),
-                            [&](GameSettings& settings) { settings.totalScore = totalScore; });
-        player.rig(window);
+                            [&](GameSettings& settings) { settings.totalScore = each.totalScore; });
+        player.rig(each.window);
         midSpin(player);
         ASSERT_EQ(player.saved().totalAmount, 1950);
         ASSERT_EQ(player.settledSpins(), 0);
 
         player.restart();
         const GameSettings record = player.saved();
-        EXPECT_EQ(record.totalAmount, balance);
-        EXPECT_EQ(record.totalVp, vp);
+        EXPECT_EQ(record.totalAmount, each.balance);
+        EXPECT_EQ(record.totalVp, each.vp);
         EXPECT_EQ(record.tracking.totalSpinTimes, 1) << "the steering heard of it";
         EXPECT_EQ(record.tracking.betAmount, 50);
     }
