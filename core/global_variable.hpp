@@ -61,7 +61,8 @@ struct CoinPackage {
     VipPoints vpBuyAmount;
 };
 
-/// The game's compiled-in constants and tables. The set is whole: it keeps the values that nothing reads yet.
+/// The game's compiled-in constants and tables, with those that nothing reads yet. What follows from the
+/// screen is in `Design`, the frame rate in the engine's clock and the links in the build settings.
 namespace GlobalVariable {
 
 // The design board, in which all layout is given.
@@ -167,7 +168,7 @@ inline constexpr auto wheelPackages = std::to_array<StoreProduct>({
 
 // Wins, in multiples of the bet, and how long their overlays stay
 inline constexpr int winMultiplierToShowMegaWin = 10;
-/// From here the big-win overlay shows its second title, which is the same picture as the first.
+/// Where the big-win overlay's second title would begin. Nothing reads it: that title is the same picture.
 inline constexpr int winMultiplierToShowMegaWinMega = 20;
 inline constexpr int winMultiplierToReview = 15;
 inline constexpr Millis megaWinPopOutTime{3000};

@@ -43,7 +43,7 @@ struct FreeGames {
 
 /// How a winning symbol shows its win.
 enum class EffectKind {
-    Zoom,   ///< a squash and two swells, again and again while its line is the only winning one
+    Zoom,   ///< a squash and two swells, repeated until the next spin when its caller asks
     Spin,   ///< turns edge-on about its upright axis and back, twice
     Rotate, ///< turns edge-on about its level axis and back, twice
     Dim,    ///< blinks out and back, twice
