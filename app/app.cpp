@@ -29,6 +29,7 @@ void App::close() {
         game.stage.settleAtClose();
         // An open wheel banks its prize as it goes.
         engine.scenes.clear();
+        game.stage.leave();
     });
 }
 

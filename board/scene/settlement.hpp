@@ -14,8 +14,8 @@ public:
 
     void settleSpin();
 
-    // At a normal close of the game, with the same books as on screen and nothing shown or scheduled
-    /// Pays the grid of the spin in flight.
+    // At a normal close: the books of the screen, with nothing shown or scheduled
+    /// Pays the grid on the reels: of the spin in flight, or of a free game that the close plays out.
     void settleUnseen();
     /// A wheel that a settled spin has triggered but not yet opened turns unseen and pays its prize.
     void payFeatureUnseen();

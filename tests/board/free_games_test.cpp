@@ -7,6 +7,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 class FreeGamesTest : public testing::Test, public BoardFixture {
 protected:
@@ -86,7 +87,7 @@ TEST_F(FreeGamesTest, TheEndOfASeriesGivesTheButtonsBackAtOnce) {
     ASSERT_TRUE(waitUntil([this] { return settledSpins() == 3; }));
     EXPECT_THAT(buttons(), IsEmpty());
     waitForSettlement();
-    EXPECT_THAT(buttons(), testing::IsSupersetOf({"Spin", "PlusBet", "Menu"}))
+    EXPECT_THAT(buttons(), IsSupersetOf({"Spin", "PlusBet", "Menu"}))
         << "before the timer that a lost spin sets";
 }
 
@@ -99,7 +100,7 @@ TEST_F(FreeGamesTest, AutoSpinOutlastsASeriesWhoseEndFreesTheButtonsTillTheNextS
     ASSERT_TRUE(waitUntil([this] { return settledSpins() == 4; }));
     EXPECT_THAT(buttons(), IsEmpty()) << "under the total";
     ASSERT_TRUE(waitForOverlay(""));
-    EXPECT_THAT(buttons(), testing::IsSupersetOf({"PlusBet", "Menu"}));
+    EXPECT_THAT(buttons(), IsSupersetOf({"PlusBet", "Menu"}));
     EXPECT_EQ(saved().totalAmount, 2750);
 
     waitForSettlement();
