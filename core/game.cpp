@@ -1,6 +1,7 @@
 #include "core/game.hpp"
 
 #include "platform/services/ad_network.hpp"
+#include "platform/services/alerts.hpp"
 
 #include <utility>
 
@@ -43,6 +44,14 @@ Game::Game(const Platform& platform, BuildSettings settings)
       links(platform.links), record(startUp(platform, buildSettings)), analytics(platform.analytics),
       ads(platform, buildSettings.rewardedAdUnitId, record, bonus, chrome) {
     refreshChrome();
+    // The board resumes by itself once nothing covers it; see `SceneBoard`.
+    scenes.onModalOverlay([this] { stage.pauseTimers(); });
+    alerts.onShow([this] { stage.pauseTimers(); });
+}
+
+Game::~Game() {
+    scenes.onModalOverlay({});
+    alerts.onShow({});
 }
 
 void Game::startChrome() {
@@ -53,6 +62,10 @@ void Game::startChrome() {
     refreshChrome();
     frameListeners_.onFrame([this] { refreshChrome(); });
     frameListeners_.onFrame([this] { tournament.checkTime(); });
+}
+
+bool Game::isSceneCovered() const {
+    return scenes.hasModalOverlay() || alerts.front() != nullptr;
 }
 
 void Game::refreshChrome() {

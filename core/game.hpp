@@ -18,6 +18,9 @@ class Game {
 public:
     /// Initialises analytics and the ad networks and loads the record; throws when that cannot be read.
     Game(const Platform& platform, BuildSettings settings);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
 
     const BuildSettings buildSettings;
 
@@ -49,6 +52,10 @@ public:
 
     /// Shows the chrome and starts its refresh and the tournament clock, which run until the game ends.
     void startChrome();
+
+    /// A modal overlay or an alert is open over the scene, which touches cannot reach. Nothing that a board
+    /// has scheduled runs meanwhile.
+    [[nodiscard]] bool isSceneCovered() const;
 
 private:
     void refreshChrome();

@@ -21,8 +21,10 @@ public:
     /// Spin is enabled, and no spin, auto spin, series or feature is running or pending.
     [[nodiscard]] virtual bool isIdle() const = 0;
     [[nodiscard]] virtual StageSnapshot snapshot() const = 0;
-    /// An overlay has run its close step: the timers that the board paused for it go on
-    /// (`showReviewPageTimerId`, `autospinTimerId`, `freespinTimerId`, `enableButtonTimerId`).
+    /// A modal overlay or an alert is opening over the board: what the last spin scheduled
+    /// (`showReviewPageTimerId`, `autospinTimerId`, `freespinTimerId`, `enableButtonTimerId`) waits.
+    virtual void pauseTimers() = 0;
+    /// An overlay has run its close step: those timers go on.
     virtual void resumeTimers() = 0;
     /// The game is closing normally. Pays what is in flight as the screen would have paid it, without
     /// showing it: the spin whose reels turn, a feature still to open and the rest of a running series.
@@ -37,6 +39,13 @@ public:
 
     /// Null off a board.
     [[nodiscard]] Stage* get() const { return stage_; }
+
+    /// Does nothing off a board.
+    void pauseTimers() const {
+        if (stage_ != nullptr) {
+            stage_->pauseTimers();
+        }
+    }
 
     /// Does nothing off a board.
     void resumeTimers() const {

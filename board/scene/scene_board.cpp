@@ -18,9 +18,13 @@ void SceneBoard::willShow() {
     if (board_.setsMinBet) {
         game.tempParameter.minBet = GlobalVariable::stage(board_.boardName).minBet;
     }
-    // A celebration that a page has replaced never ran its close step, and no page resumes the board.
+    // Nothing that the last spin scheduled runs under a page or an alert, even one that opened as it was
+    // scheduled. A celebration that a page has replaced never ran its close step, and no page resumes the
+    // board, so it goes on by itself once nothing covers it.
     onFrame([this] {
-        if (!game.scenes.hasModalOverlay()) {
+        if (game.isSceneCovered()) {
+            pauseTimers();
+        } else {
             resumeTimers();
         }
     });

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] std::string boardName() const override { return board_.boardName; }
     [[nodiscard]] bool isIdle() const override { return cycle_.isIdle(); }
     [[nodiscard]] StageSnapshot snapshot() const override;
+    void pauseTimers() override { cycle_.pauseTimers(); }
     void resumeTimers() override { cycle_.resumeTimers(); }
     void settleAtClose() override { cycle_.settleAtClose(); }
 

@@ -88,6 +88,9 @@ void SceneManager::showOverlay(const std::string& name, const OverlayOptions& op
     while (overlay_.scene) {
         hideOverlay();
     }
+    if (options.isModal && modalListener_) {
+        modalListener_();
+    }
     opened.scene = create(options.params);
     overlay_ = std::move(opened);
     Scene& overlay = *overlay_.scene;

@@ -42,6 +42,8 @@ public:
     void showOverlay(const std::string& name, const OverlayOptions& options = {});
     /// Hides and discards the overlay at once, if there is one.
     void hideOverlay();
+    /// Runs as each modal overlay opens, before any of its code: what the scene below has scheduled may wait.
+    void onModalOverlay(Callback listener) { modalListener_ = std::move(listener); }
 
     /// Empty when there is none.
     [[nodiscard]] const std::string& sceneName() const { return scene_.name; }
@@ -78,6 +80,7 @@ private:
     std::vector<std::unique_ptr<Scene>> discarded_;
     DisplayObject* shield_ = nullptr;
     DisplayObject* veil_ = nullptr;
+    Callback modalListener_;
 };
 
 } // namespace vellmoor

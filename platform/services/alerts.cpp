@@ -52,6 +52,9 @@ Rectangle& addPlate(Group& group, const Rect& place, RgbaColor color, double cor
 } // namespace
 
 void Alerts::show(Alert alert) {
+    if (showListener_) {
+        showListener_();
+    }
     queue_.push_back(std::move(alert));
     if (queue_.size() == 1) {
         engine_.touches.cancelAll();

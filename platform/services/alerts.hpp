@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const Alert* front() const { return queue_.empty() ? nullptr : &queue_.front(); }
     /// Presses a button of the front alert, counted from 1; false when there is no such button.
     bool press(int button);
+    /// Runs as each alert is asked for: what the game runs behind it may wait.
+    void onShow(Callback listener) { showListener_ = std::move(listener); }
 
 private:
     void present();
@@ -34,6 +36,7 @@ private:
     Engine& engine_;
     Group& layer_;
     std::deque<Alert> queue_;
+    Callback showListener_;
 };
 
 } // namespace vellmoor

@@ -1,3 +1,4 @@
+#include "platform/services/alerts.hpp"
 #include "tests/board/reference_windows.hpp"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,90 @@ TEST_F(FreeGamesTest, AutoSpinOutlastsASeriesWhoseEndFreesTheButtonsTillTheNextS
     EXPECT_THAT(buttons(), IsEmpty());
     tap("spinFontAutoSpin.png");
     EXPECT_TRUE(waitUntilIdle());
+}
+
+/// A page or an alert that the player opens from the chrome, and how they close it again.
+struct Cover {
+    const char* name;
+    const char* opener;
+    std::function<void(GameFixture&)> close;
+};
+
+TEST_F(FreeGamesTest, NothingPlaysUnderAPageOrAnAlertOpenedAsAnAutoSpunSeriesEnds) {
+    const auto back = [](GameFixture& player) { player.tap("Back"); };
+    const auto dismiss = [](GameFixture& player) {
+        while (player.game().alerts.front() != nullptr) {
+            player.pressAlert(1);
+        }
+    };
+    for (const Cover& cover : {Cover{"options", "Option", back}, Cover{"coin shop", "BuyTopLarge", back},
+                               Cover{"free-coins alert", "FreeCoins", dismiss}}) {
+        SCOPED_TRACE(cover.name);
+        rig(windows::wheelAndSixteenBets);
+        rig(windows::nothing, 5);
+        startAutoSpin();
+        ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
+        ASSERT_TRUE(waitForOverlay(""));
+        ASSERT_TRUE(game().chrome.isButtonEnabled()) << "the series' display time";
+
+        tap(cover.opener);
+        ASSERT_TRUE(game().isSceneCovered());
+        const Coins balance = settings().totalAmount;
+        const int spins = settledSpins();
+        wait(10s);
+        EXPECT_EQ(settings().totalAmount, balance);
+        EXPECT_EQ(saved().totalAmount, balance);
+        EXPECT_EQ(settledSpins(), spins);
+        EXPECT_TRUE(game().isSceneCovered());
+
+        cover.close(*this);
+        ASSERT_FALSE(game().isSceneCovered());
+        EXPECT_TRUE(waitUntil([this, balance] { return settings().totalAmount < balance; }, 3s))
+            << "auto spin goes on";
+        EXPECT_FALSE(game().chrome.isButtonEnabled());
+        EXPECT_THAT(buttons(), IsEmpty()) << "only the auto-spin look of Spin takes a touch";
+        EXPECT_TRUE(shows("spinFontAutoSpin.png"));
+        waitForSettlement();
+        waitForSettlement();
+        EXPECT_FALSE(game().chrome.isButtonEnabled());
+        EXPECT_TRUE(stage().snapshot().isAutospin);
+
+        tap("spinFontAutoSpin.png");
+        ASSERT_TRUE(waitUntilIdle());
+    }
+}
+
+TEST_F(FreeGamesTest, APageOpenedJustAsTheNextAutoSpinFallsDueHoldsItBack) {
+    // Plays to the display time after an auto-spun series, and gives the frames that it then lasts.
+    const auto endSeries = [this] {
+        rig(windows::wheelAndSixteenBets);
+        rig(windows::nothing, 5);
+        startAutoSpin();
+        EXPECT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
+        EXPECT_TRUE(waitForOverlay(""));
+        const Coins balance = settings().totalAmount;
+        int frames = 0;
+        for (; settings().totalAmount == balance && frames < 100; ++frames) {
+            step();
+        }
+        return frames;
+    };
+    const int displayFrames = endSeries();
+    tap("spinFontAutoSpin.png");
+    ASSERT_TRUE(waitUntilIdle());
+
+    rig(windows::wheelAndSixteenBets);
+    rig(windows::nothing, 5);
+    startAutoSpin();
+    ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
+    ASSERT_TRUE(waitForOverlay(""));
+    step(displayFrames - 1);
+    const Coins balance = settings().totalAmount;
+    press("Option");
+    release();
+    ASSERT_EQ(overlay(), "SceneOption");
+    wait(5s);
+    EXPECT_EQ(settings().totalAmount, balance);
 }
 
 } // namespace

@@ -106,6 +106,14 @@ TEST_F(Scenes, AModalOverlayCancelsAndBlocksTheScenesTouchesButNotTheChromes) {
     EXPECT_THAT(events, ElementsAre("scene began", "scene ended"));
 }
 
+TEST_F(Scenes, AModalOverlayIsAnnouncedBeforeAnyOfItsCodeRuns) {
+    scenes.onModalOverlay(note("modal"));
+    scenes.showOverlay("X", {.isModal = false});
+    scenes.showOverlay("Y");
+    EXPECT_THAT(events, ElementsAre("X create", "X will show", "X did show", "X will hide", "X did hide",
+                                    "X destroy", "modal", "Y create", "Y will show", "Y did show"));
+}
+
 TEST_F(Scenes, AnOverlayMayCloseItselfAndItsWorkEndsWithIt) {
     scenes.showOverlay("X");
     auto& overlay = dynamic_cast<TellingScene&>(*scenes.overlay());

@@ -69,9 +69,10 @@ protected:
     Alerts alerts{engine};
 };
 
-TEST_F(AlertsTest, QueueUpAndBlockTouchesButNotTime) {
+TEST_F(AlertsTest, AreAnnouncedQueueUpAndBlockTouchesButNotTime) {
     addButton(engine.root, "game", {60, 60});
     engine.touch(1, TouchPhase::Began, {60, 60});
+    alerts.onShow(note("asked"));
     alerts.show({"First", "", {"No", "Yes"}, [&](int button) { console.print("answer {}", button); }});
     alerts.show({"Second"});
     scope.after(1ms, note("timer"));
@@ -79,7 +80,8 @@ TEST_F(AlertsTest, QueueUpAndBlockTouchesButNotTime) {
     tap({60, 60});
     EXPECT_FALSE(alerts.press(3));
     tap(labelled("Yes"));
-    EXPECT_THAT(takeEvents(), ElementsAre("game began", "game cancelled", "timer", "answer 2"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("game began", "asked", "game cancelled", "asked", "timer", "answer 2"));
 
     EXPECT_EQ(alerts.front()->title, "Second");
     tap(labelled("OK"));

@@ -22,6 +22,7 @@ private:
     [[nodiscard]] std::string boardName() const override { return GlobalVariable::firstBoard; }
     [[nodiscard]] bool isIdle() const override { return true; }
     [[nodiscard]] StageSnapshot snapshot() const override { return {}; }
+    void pauseTimers() override {}
     void resumeTimers() override { ++resumes_; }
     void settleAtClose() override {}
 
