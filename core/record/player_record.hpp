@@ -7,8 +7,8 @@
 
 namespace vellmoor {
 
-/// The player's `GameSettings` together with their file. Whoever changes a field saves at once; a normal close
-/// adds only what it pays for the play in flight, in one write.
+/// The player's `GameSettings` together with their file. Whoever changes a field saves at once; a normal
+/// close adds only what it pays for the play in flight, in one write.
 class PlayerRecord {
 public:
     static constexpr const char* fileName = "gamesettings.json";
