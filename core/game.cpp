@@ -44,14 +44,16 @@ Game::Game(const Platform& platform, BuildSettings settings)
       links(platform.links), record(startUp(platform, buildSettings)), analytics(platform.analytics),
       ads(platform, buildSettings.rewardedAdUnitId, record, bonus, chrome) {
     refreshChrome();
-    // The board resumes by itself once nothing covers it; see `SceneBoard`.
+    // At once, before a timer of the same step can start a spin beneath. The board resumes by itself once
+    // nothing covers it.
     scenes.onModalOverlay([this] { stage.pauseTimers(); });
-    alerts.onShow([this] { stage.pauseTimers(); });
+    alerts.onAlertRequested([this] { stage.pauseTimers(); });
 }
 
 Game::~Game() {
+    // The platform outlives the game.
     scenes.onModalOverlay({});
-    alerts.onShow({});
+    alerts.onAlertRequested({});
 }
 
 void Game::startChrome() {

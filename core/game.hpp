@@ -53,8 +53,8 @@ public:
     /// Shows the chrome and starts its refresh and the tournament clock, which run until the game ends.
     void startChrome();
 
-    /// A modal overlay or an alert is open over the scene, which touches cannot reach. Nothing that a board
-    /// has scheduled runs meanwhile.
+    /// A modal overlay or an alert is open over the scene, which touches cannot reach. A board's shared
+    /// timers wait meanwhile.
     [[nodiscard]] bool isSceneCovered() const;
 
 private:

@@ -21,10 +21,12 @@ public:
     /// Spin is enabled, and no spin, auto spin, series or feature is running or pending.
     [[nodiscard]] virtual bool isIdle() const = 0;
     [[nodiscard]] virtual StageSnapshot snapshot() const = 0;
-    /// A modal overlay or an alert is opening over the board: what the last spin scheduled
-    /// (`showReviewPageTimerId`, `autospinTimerId`, `freespinTimerId`, `enableButtonTimerId`) waits.
+    /// Holds back what the last spin scheduled (`showReviewPageTimerId`, `autospinTimerId`,
+    /// `freespinTimerId`, `enableButtonTimerId`), for as long as a modal overlay or an alert covers the
+    /// board.
     virtual void pauseTimers() = 0;
-    /// An overlay has run its close step: those timers go on.
+    /// Lets those timers go on with the time they had left, unless a feature is still to open. Called by an
+    /// overlay's close step, and by the board itself once nothing covers it.
     virtual void resumeTimers() = 0;
     /// The game is closing normally. Pays what is in flight as the screen would have paid it, without
     /// showing it: the spin whose reels turn, a feature still to open and the rest of a running series.

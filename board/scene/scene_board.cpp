@@ -18,9 +18,9 @@ void SceneBoard::willShow() {
     if (board_.setsMinBet) {
         game.tempParameter.minBet = GlobalVariable::stage(board_.boardName).minBet;
     }
-    // Nothing that the last spin scheduled runs under a page or an alert, even one that opened as it was
-    // scheduled. A celebration that a page has replaced never ran its close step, and no page resumes the
-    // board, so it goes on by itself once nothing covers it.
+    // The shared timers wait under a page or an alert; those that a spin settled under one sets are held here
+    // too. A celebration that a page has replaced never ran its close step, and no page resumes the board, so
+    // it goes on by itself once nothing covers it.
     onFrame([this] {
         if (game.isSceneCovered()) {
             pauseTimers();

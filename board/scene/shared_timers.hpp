@@ -4,7 +4,8 @@
 
 namespace vellmoor {
 
-/// What a settled spin leaves pending. These wait while a celebration is on screen, and go on when it closes.
+/// What a settled spin leaves pending. These wait while a celebration, a page or an alert is on screen, and
+/// go on when it closes.
 struct SharedTimers {
     Handle showReviewPageTimerId;
     Handle autospinTimerId;

@@ -42,7 +42,8 @@ public:
     void showOverlay(const std::string& name, const OverlayOptions& options = {});
     /// Hides and discards the overlay at once, if there is one.
     void hideOverlay();
-    /// Runs as each modal overlay opens, before any of its code: what the scene below has scheduled may wait.
+    /// Runs as each modal overlay opens, before any of its code, so that the scene below can hold back what
+    /// it has scheduled. Replaces any earlier listener.
     void onModalOverlay(Callback listener) { modalListener_ = std::move(listener); }
 
     /// Empty when there is none.

@@ -52,8 +52,8 @@ Rectangle& addPlate(Group& group, const Rect& place, RgbaColor color, double cor
 } // namespace
 
 void Alerts::show(Alert alert) {
-    if (showListener_) {
-        showListener_();
+    if (requestListener_) {
+        requestListener_();
     }
     queue_.push_back(std::move(alert));
     if (queue_.size() == 1) {

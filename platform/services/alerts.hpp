@@ -26,8 +26,9 @@ public:
     [[nodiscard]] const Alert* front() const { return queue_.empty() ? nullptr : &queue_.front(); }
     /// Presses a button of the front alert, counted from 1; false when there is no such button.
     bool press(int button);
-    /// Runs as each alert is asked for: what the game runs behind it may wait.
-    void onShow(Callback listener) { showListener_ = std::move(listener); }
+    /// Runs as each alert is asked for, even one that queues behind another, so that the game can hold back
+    /// what it runs behind them. Replaces any earlier listener.
+    void onAlertRequested(Callback listener) { requestListener_ = std::move(listener); }
 
 private:
     void present();
@@ -36,7 +37,7 @@ private:
     Engine& engine_;
     Group& layer_;
     std::deque<Alert> queue_;
-    Callback showListener_;
+    Callback requestListener_;
 };
 
 } // namespace vellmoor

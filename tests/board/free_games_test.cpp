@@ -13,6 +13,17 @@ using testing::IsSupersetOf;
 class FreeGamesTest : public testing::Test, public BoardFixture {
 protected:
     FreeGamesTest() : BoardFixture(freeGameBoard()) {}
+
+    /// Plays an auto-spun series of lost free games as far as the display time after its total: the chrome is
+    /// live, and the next auto spin is still to start.
+    void reachTheDisplayTimeAfterASeries() {
+        rig(windows::wheelAndSixteenBets);
+        rig(windows::nothing, 5);
+        startAutoSpin();
+        ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
+        ASSERT_TRUE(waitForOverlay(""));
+        ASSERT_TRUE(game().chrome.isButtonEnabled());
+    }
 };
 
 TEST_F(FreeGamesTest, ASeriesIsCreditedOnceAtItsEndByTheStakeOfItsTrigger) {
@@ -128,12 +139,7 @@ TEST_F(FreeGamesTest, NothingPlaysUnderAPageOrAnAlertOpenedAsAnAutoSpunSeriesEnd
     for (const Cover& cover : {Cover{"options", "Option", back}, Cover{"coin shop", "BuyTopLarge", back},
                                Cover{"free-coins alert", "FreeCoins", dismiss}}) {
         SCOPED_TRACE(cover.name);
-        rig(windows::wheelAndSixteenBets);
-        rig(windows::nothing, 5);
-        startAutoSpin();
-        ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
-        ASSERT_TRUE(waitForOverlay(""));
-        ASSERT_TRUE(game().chrome.isButtonEnabled()) << "the series' display time";
+        ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
 
         tap(cover.opener);
         ASSERT_TRUE(game().isSceneCovered());
@@ -163,36 +169,25 @@ TEST_F(FreeGamesTest, NothingPlaysUnderAPageOrAnAlertOpenedAsAnAutoSpunSeriesEnd
 }
 
 TEST_F(FreeGamesTest, APageOpenedJustAsTheNextAutoSpinFallsDueHoldsItBack) {
-    // Plays to the display time after an auto-spun series, and gives the frames that it then lasts.
-    const auto endSeries = [this] {
-        rig(windows::wheelAndSixteenBets);
-        rig(windows::nothing, 5);
-        startAutoSpin();
-        EXPECT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
-        EXPECT_TRUE(waitForOverlay(""));
-        const Coins balance = settings().totalAmount;
-        int frames = 0;
-        for (; settings().totalAmount == balance && frames < 100; ++frames) {
-            step();
-        }
-        return frames;
-    };
-    const int displayFrames = endSeries();
+    // The same series twice: the first shows on which frame of the display time the next auto spin starts.
+    ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
+    const Coins balance = settings().totalAmount;
+    int displayFrames = 0;
+    for (; settings().totalAmount == balance; ++displayFrames) {
+        ASSERT_LT(displayFrames, 10 * framePerSecond);
+        step();
+    }
     tap("spinFontAutoSpin.png");
     ASSERT_TRUE(waitUntilIdle());
 
-    rig(windows::wheelAndSixteenBets);
-    rig(windows::nothing, 5);
-    startAutoSpin();
-    ASSERT_TRUE(waitForOverlay("SceneBonusFreeSpinTotalWin"));
-    ASSERT_TRUE(waitForOverlay(""));
+    ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
     step(displayFrames - 1);
-    const Coins balance = settings().totalAmount;
+    const Coins before = settings().totalAmount;
     press("Option");
     release();
     ASSERT_EQ(overlay(), "SceneOption");
     wait(5s);
-    EXPECT_EQ(settings().totalAmount, balance);
+    EXPECT_EQ(settings().totalAmount, before);
 }
 
 } // namespace

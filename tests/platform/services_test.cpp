@@ -69,10 +69,9 @@ protected:
     Alerts alerts{engine};
 };
 
-TEST_F(AlertsTest, AreAnnouncedQueueUpAndBlockTouchesButNotTime) {
+TEST_F(AlertsTest, QueueUpAndBlockTouchesButNotTime) {
     addButton(engine.root, "game", {60, 60});
     engine.touch(1, TouchPhase::Began, {60, 60});
-    alerts.onShow(note("asked"));
     alerts.show({"First", "", {"No", "Yes"}, [&](int button) { console.print("answer {}", button); }});
     alerts.show({"Second"});
     scope.after(1ms, note("timer"));
@@ -80,13 +79,19 @@ TEST_F(AlertsTest, AreAnnouncedQueueUpAndBlockTouchesButNotTime) {
     tap({60, 60});
     EXPECT_FALSE(alerts.press(3));
     tap(labelled("Yes"));
-    EXPECT_THAT(takeEvents(),
-                ElementsAre("game began", "asked", "game cancelled", "asked", "timer", "answer 2"));
+    EXPECT_THAT(takeEvents(), ElementsAre("game began", "game cancelled", "timer", "answer 2"));
 
     EXPECT_EQ(alerts.front()->title, "Second");
     tap(labelled("OK"));
     tap({60, 60});
     EXPECT_THAT(events, ElementsAre("game began", "game ended"));
+}
+
+TEST_F(AlertsTest, AreAnnouncedAsTheyAreAskedForEvenBehindAnother) {
+    alerts.onAlertRequested(note("asked"));
+    alerts.show({"First"});
+    alerts.show({"Second"});
+    EXPECT_THAT(events, ElementsAre("asked", "asked"));
 }
 
 TEST_F(AlertsTest, APlaceholderAdIsACardAndMustBeLoadedForEachShowingUnlessCached) {
