@@ -44,10 +44,17 @@ Game::Game(const Platform& platform, BuildSettings settings)
       links(platform.links), record(startUp(platform, buildSettings)), analytics(platform.analytics),
       ads(platform, buildSettings.rewardedAdUnitId, record, bonus, chrome) {
     refreshChrome();
-    // At once, before a timer of the same step can start a spin beneath. The board resumes by itself once
-    // nothing covers it.
+    // What the board on screen has scheduled waits while a page or an alert covers it. Each opening pauses
+    // it at once: timers run before frame listeners, so one due in the next step would otherwise stake a
+    // spin beneath the page that has just opened.
     scenes.onModalOverlay([this] { stage.pauseTimers(); });
     alerts.onAlertRequested([this] { stage.pauseTimers(); });
+    // Made before any board's, so it runs first in every step. What waited for a prize to close opens
+    // first, so that the board finds it covering.
+    frameListeners_.onFrame([this] {
+        overlayQueue.showNext();
+        holdBoardWhileCovered();
+    });
 }
 
 Game::~Game() {
@@ -64,6 +71,17 @@ void Game::startChrome() {
     refreshChrome();
     frameListeners_.onFrame([this] { refreshChrome(); });
     frameListeners_.onFrame([this] { tournament.checkTime(); });
+}
+
+/// Each frame, since a spin settled under a cover schedules anew, and a celebration's close step may resume
+/// the board under an alert that is still open. And nothing resumes a board whose celebration a page
+/// replaced, so it goes on by itself once it is no longer covered.
+void Game::holdBoardWhileCovered() {
+    if (isSceneCovered()) {
+        stage.pauseTimers();
+    } else {
+        stage.resumeTimers();
+    }
 }
 
 bool Game::isSceneCovered() const {

@@ -6,6 +6,7 @@
 #include "core/economy/utility_bonus.hpp"
 #include "core/economy/utility_tracking.hpp"
 #include "core/offers/utility_ads.hpp"
+#include "core/overlay/overlay_queue.hpp"
 #include "core/stage.hpp"
 #include "core/tournament/utility_tournament.hpp"
 #include "core/utility_analytics.hpp"
@@ -49,16 +50,18 @@ public:
     UtilityInterface chrome{engine, image, record, tempParameter, bonus, sounds};
     UtilityTournament tournament{engine.scheduler, image, chrome, gameSettings, clock, random};
     UtilityAds ads;
+    OverlayQueue overlayQueue{scenes};
 
     /// Shows the chrome and starts its refresh and the tournament clock, which run until the game ends.
     void startChrome();
 
-    /// A modal overlay or an alert is open over the scene, which touches cannot reach. A board's shared
-    /// timers wait meanwhile.
+    /// A modal overlay or an alert is open over the scene, which touches cannot reach. What a board has
+    /// scheduled waits meanwhile.
     [[nodiscard]] bool isSceneCovered() const;
 
 private:
     void refreshChrome();
+    void holdBoardWhileCovered();
 
     ChromeControls controls_{*this};
     Scope frameListeners_{engine.scheduler};

@@ -21,12 +21,12 @@ public:
     /// Spin is enabled, and no spin, auto spin, series or feature is running or pending.
     [[nodiscard]] virtual bool isIdle() const = 0;
     [[nodiscard]] virtual StageSnapshot snapshot() const = 0;
-    /// Holds back what the last spin scheduled (`showReviewPageTimerId`, `autospinTimerId`,
-    /// `freespinTimerId`, `enableButtonTimerId`), for as long as a modal overlay or an alert covers the
-    /// board.
+    /// Holds back what the last spin scheduled (the opening of its feature, `showReviewPageTimerId`,
+    /// `autospinTimerId`, `freespinTimerId`, `enableButtonTimerId`), for as long as a modal overlay or an
+    /// alert covers the board.
     virtual void pauseTimers() = 0;
-    /// Lets those timers go on with the time they had left, unless a feature is still to open. Called by an
-    /// overlay's close step, and by the board itself once nothing covers it.
+    /// Lets those timers go on with the time they had left; while a feature is still to open, only its
+    /// opening. Called by a celebration's close step, and by the game once nothing covers the board.
     virtual void resumeTimers() = 0;
     /// The game is closing normally. Pays what is in flight as the screen would have paid it, without
     /// showing it: the spin whose reels turn, a feature still to open and the rest of a running series.

@@ -4,8 +4,8 @@
 
 namespace vellmoor {
 
-/// An overlay that a board's paused timers wait for. Only its close step lets them go on: one that is
-/// replaced leaves that to its successor.
+/// A celebration over a board, whose timers wait for it. Its close step lets them go on, unless something
+/// else still covers the board; the game resumes them too, once nothing does.
 class BonusOverlay : public GameOverlay {
 public:
     /// Whether the close step lets the queued offer open, too.

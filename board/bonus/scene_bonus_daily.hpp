@@ -12,6 +12,7 @@ public:
 
     void didShow() override;
     void willHide() override;
+    [[nodiscard]] bool showsPrize() const override { return true; }
 
 private:
     void createArt();

@@ -27,6 +27,7 @@ public:
     SceneBonusFreeSpin(Game& owner, const OverlayParams& params);
 
     void willShow() override;
+    [[nodiscard]] bool showsPrize() const override { return true; }
 };
 
 /// Counts up what a series of free games or a wheel has paid, and closes on a touch or after ten seconds.
@@ -36,6 +37,7 @@ public:
 
     void willShow() override;
     void willHide() override;
+    [[nodiscard]] bool showsPrize() const override { return true; }
 
 private:
     std::optional<AmountText> amount_;

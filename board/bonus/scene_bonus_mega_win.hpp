@@ -12,6 +12,7 @@ public:
     SceneBonusMegaWin(Game& owner, const OverlayParams& params);
 
     void didShow() override;
+    [[nodiscard]] bool showsPrize() const override { return true; }
 
 private:
     void closeBonusOverlay() override;
@@ -26,6 +27,7 @@ public:
 
     void didShow() override;
     void willHide() override;
+    [[nodiscard]] bool showsPrize() const override { return true; }
 
 private:
     void countUpAmount(Coins megaWinTotal, Coins stake);

@@ -17,6 +17,8 @@ struct PlayState {
     bool isAutospin = false;
     bool isUnsettled = false;      ///< from the start of a spin to its settlement
     bool isFeaturePending = false; ///< from a trigger until the wheel or the free games' intro opens
+    /// Opens the feature of a trigger. It waits under a page or an alert, as `timers` do.
+    Handle featureTimer;
 };
 
 } // namespace vellmoor

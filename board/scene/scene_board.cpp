@@ -18,16 +18,6 @@ void SceneBoard::willShow() {
     if (board_.setsMinBet) {
         game.tempParameter.minBet = GlobalVariable::stage(board_.boardName).minBet;
     }
-    // The shared timers wait under a page or an alert; those that a spin settled under one sets are held here
-    // too. A celebration that a page has replaced never ran its close step, and no page resumes the board, so
-    // it goes on by itself once nothing covers it.
-    onFrame([this] {
-        if (game.isSceneCovered()) {
-            pauseTimers();
-        } else {
-            resumeTimers();
-        }
-    });
     game.sounds.play(boardSounds::openSound, boardSounds::soundChannel);
 }
 

@@ -31,8 +31,8 @@ void Settlement::settleSpin() {
     } else {
         if (const std::optional<OverlayParams> reward = addLevelScore()) {
             verdict.totalWin += reward->levelUpBonus;
-            game_.scenes.showOverlay("SceneBonusLevelClear",
-                                     {.effect = SceneEffect::FromRight, .isModal = false, .params = *reward});
+            game_.overlayQueue.show("SceneBonusLevelClear",
+                                    {.effect = SceneEffect::FromRight, .isModal = false, .params = *reward});
         }
         payPaidSpin(verdict.totalWin);
     }
@@ -209,7 +209,7 @@ void Settlement::announceFeature() {
     state_.isFeaturePending = true;
     game_.sounds.stop(boardSounds::backgroundChannel);
     game_.sounds.play(boardSounds::bonusStartSound, boardSounds::popupChannel, Audio::loopForever);
-    scope_.after(featureDelay, [this] { openBonusOverlay(); });
+    state_.featureTimer = scope_.after(featureDelay, [this] { openBonusOverlay(); });
 }
 
 void Settlement::openBonusOverlay() {
@@ -228,7 +228,8 @@ void Settlement::openBonusOverlay() {
 
 void Settlement::showOverlay(const std::string& name, OverlayParams params) {
     params.stake = state_.stake;
-    game_.scenes.showOverlay(name, {.params = std::move(params)});
+    // A spin still settles under the bought wheel, which opens whenever the store confirms it.
+    game_.overlayQueue.show(name, {.params = std::move(params)});
 }
 
 void Settlement::light(const Verdict& verdict) {

@@ -59,7 +59,13 @@ void SpinCycle::clearWinDisplay() {
     game_.chrome.finalizeCountUps();
 }
 
+void SpinCycle::pauseTimers() {
+    state_.featureTimer.pause();
+    state_.timers.pause();
+}
+
 void SpinCycle::resumeTimers() {
+    state_.featureTimer.resume();
     if (!state_.isFeaturePending) {
         state_.timers.resume();
     }

@@ -15,10 +15,11 @@ public:
     void startSpin();
     /// Takes the last result off the screen and ends the count-ups.
     void clearWinDisplay();
-    /// Holds back what the last spin scheduled: the next auto spin or free game, the buttons' return and the
-    /// rating prompt. The reels of a spin in flight still come to rest, and it is settled.
-    void pauseTimers() { state_.timers.pause(); }
-    /// Lets what the last spin scheduled go on. Its feature, while still to open, keeps that waiting.
+    /// Holds back what the last spin scheduled: the opening of its feature, the next auto spin or free game,
+    /// the buttons' return and the rating prompt. The reels of a spin in flight still come to rest, and it is
+    /// settled.
+    void pauseTimers();
+    /// Lets what the last spin scheduled go on. Its feature, while still to open, keeps the rest waiting.
     void resumeTimers();
     /// Plays out, unseen, what a normal close of the game finds in flight. Nothing of the board may run
     /// after it.

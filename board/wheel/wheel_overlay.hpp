@@ -19,6 +19,7 @@ public:
     /// Starts to wait for the touch.
     void didShow() override;
     void destroy() override;
+    [[nodiscard]] bool showsPrize() const override { return true; }
 
 protected:
     /// Builds the wheel on top of what is there; it will stop on `segment`. Call it once, at create.

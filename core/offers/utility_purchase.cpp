@@ -9,7 +9,7 @@ void UtilityPurchase::buyCoins(Coins coins, VipPoints vipPoints, std::string_vie
                                std::string_view pageTag) {
     game_.analytics.logPurchase(productId, pageTag);
     creditPurchase(coins, vipPoints);
-    openMegaWinOverlay(game_.scenes);
+    game_.overlayQueue.show(coinShower, coinShowerOptions());
 }
 
 void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_view productId,
@@ -19,10 +19,13 @@ void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_vie
     buyCoins(coins, vipPoints, productId, pageTag);
 }
 
-void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag) {
+void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag,
+                               const MenuWheelPrize& prize) {
     game_.analytics.logPurchase(productId, pageTag);
+    // Behind the hidden balance, as the wheel would have credited it: Collect counts it up.
+    game_.chrome.addScore(prize.total());
     creditPurchase(0, vipPoints);
-    game_.scenes.showOverlay("SceneMiniWheelMenuPay");
+    game_.overlayQueue.show("SceneMiniWheelMenuPay", {.params = OverlayParams{.menuWheelPrize = prize}});
 }
 
 void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {

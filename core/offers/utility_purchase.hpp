@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/coins.hpp"
+#include "core/overlay/overlay_params.hpp"
 
 #include <string_view>
 
@@ -9,7 +9,8 @@ namespace vellmoor {
 class Game;
 
 /// What a completed in-app purchase does to the game: the credit, its lasting favours (no rating prompt, the
-/// faster hourly bonus, no network ads) and the celebration, which replaces the overlay on screen.
+/// faster hourly bonus, no network ads) and the celebration. That replaces the overlay on screen, unless
+/// this shows the player a prize: it then waits for it to close, and the purchase is credited meanwhile.
 class UtilityPurchase {
 public:
     explicit UtilityPurchase(Game& game) : game_(game) {}
@@ -17,8 +18,10 @@ public:
     void buyCoins(Coins coins, VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
     /// Takes the coins out of the piggy bank; what it has saved since they were offered stays in it.
     void buyPiggy(Coins coins, VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
-    /// The coins of this purchase are the prize of the wheel, which credits it as it opens.
-    void buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
+    /// The coins of this purchase are the prize of the wheel, drawn already: they are credited now, with
+    /// the points, and the wheel that opens then or later only shows them.
+    void buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag,
+                  const MenuWheelPrize& prize);
 
 private:
     void creditPurchase(Coins coins, VipPoints vipPoints);

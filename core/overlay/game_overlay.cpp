@@ -54,8 +54,13 @@ void GameOverlay::willHide() {
     chrome.showGlobalObject();
 }
 
-void openMegaWinOverlay(SceneManager& scenes) {
-    scenes.showOverlay("SceneBonusMegaWin", {.params = OverlayParams{.skipBackListener = true}});
+void GameOverlay::hide() {
+    game.scenes.hideOverlay();
+    game.overlayQueue.showNext();
+}
+
+OverlayOptions coinShowerOptions() {
+    return {.params = OverlayParams{.skipBackListener = true}};
 }
 
 } // namespace vellmoor

@@ -27,11 +27,15 @@ public:
     /// Undoes both.
     void willHide() override;
 
+    /// It shows what the player has won or bought, and nothing that is asked for meanwhile takes its place
+    /// (`OverlayQueue`).
+    [[nodiscard]] virtual bool showsPrize() const { return false; }
+
 protected:
     /// Adds the picture that takes the place of a board's hidden bars. It shows only over a board.
     void createCover();
-    /// Hides and discards the overlay.
-    void hide() { game.scenes.hideOverlay(); }
+    /// Hides and discards the overlay, and opens what waited for it.
+    void hide();
 
 private:
     ChromeTreatment treatment_;
@@ -42,7 +46,13 @@ private:
     bool metVipBar_ = false;
 };
 
-/// Opens the coin shower over coins that have just been credited; only its timer closes it.
-void openMegaWinOverlay(SceneManager& scenes);
+/// The coin shower, over coins that have just been credited; only its timer closes it.
+inline constexpr const char* coinShower = "SceneBonusMegaWin";
+[[nodiscard]] OverlayOptions coinShowerOptions();
+
+/// Opens the coin shower in place of the overlay on screen.
+inline void openMegaWinOverlay(SceneManager& scenes) {
+    scenes.showOverlay(coinShower, coinShowerOptions());
+}
 
 } // namespace vellmoor

@@ -8,6 +8,16 @@
 
 namespace vellmoor {
 
+/// What a menu wheel pays, raised by the bonuses of the player's level and VIP tier.
+struct MenuWheelPrize {
+    int segment = 1; ///< where the wheel stops, from 1
+    Coins segmentValue = 0;
+    Coins levelBonus = 0;
+    Coins vipBonus = 0;
+
+    [[nodiscard]] Coins total() const { return segmentValue + levelBonus + vipBonus; }
+};
+
 /// What an opener tells an overlay, as the `params` of its `OverlayOptions`. Each overlay reads only its own
 /// fields, and must cope with their defaults.
 struct OverlayParams {
@@ -22,6 +32,8 @@ struct OverlayParams {
     VipPoints levelUpVpBonus = 0;
     std::string sceneName;    ///< paytable: the board
     bool isFromBonus = false; ///< wheel offer
+    /// Menu wheels: a prize that has been credited already. Without one the wheel draws and credits its own.
+    std::optional<MenuWheelPrize> menuWheelPrize;
 };
 
 } // namespace vellmoor

@@ -1,6 +1,7 @@
 #include "lobby/shop/store_purchase_flow.hpp"
 
 #include "core/game.hpp"
+#include "lobby/wheels/menu_wheels.hpp"
 #include "platform/services/alerts.hpp"
 
 namespace vellmoor {
@@ -146,7 +147,8 @@ void StorePurchaseFlow::credit(const PendingPurchase& purchase, const std::strin
         utilityPurchase_.buyPiggy(row.coins, row.vipPoints, productId, purchase.pageTag);
         break;
     case PackageSet::Wheel:
-        utilityPurchase_.buyWheel(row.vipPoints, productId, purchase.pageTag);
+        utilityPurchase_.buyWheel(row.vipPoints, productId, purchase.pageTag,
+                                  drawMenuWheelPrize(menuPayWheel(), game_.bonus, game_.random));
         break;
     }
 }

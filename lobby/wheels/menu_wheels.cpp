@@ -39,6 +39,19 @@ WheelDescription menuWheel(const std::string& folder, const WheelSegmentValues& 
 
 } // namespace
 
+MenuWheelPrize drawMenuWheelPrize(const MenuWheelDescription& description, const UtilityBonus& bonus,
+                                  Random& random) {
+    const auto bonusOn = [](Coins value, double multiplier) {
+        return roundHalfUp(static_cast<double>(value) * (multiplier - 1));
+    };
+    const int segment = pickWheelSegment(wheelLandingSegments, random);
+    const Coins value = description.wheel.values.of(segment);
+    return {.segment = segment,
+            .segmentValue = value,
+            .levelBonus = bonusOn(value, (bonus.*description.levelMultiplier)()),
+            .vipBonus = bonusOn(value, (bonus.*description.vipMultiplier)())};
+}
+
 std::string MenuWheelDescription::badgeImage(int tier) const {
     return fmt::format("{}effect/multiplier{}.png", folder, GlobalVariable::vip(tier).artName);
 }

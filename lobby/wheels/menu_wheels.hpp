@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/wheel/wheel_description.hpp"
+#include "core/overlay/overlay_params.hpp"
 
 namespace vellmoor {
 
@@ -22,6 +23,10 @@ struct MenuWheelDescription {
 /// The segments on which a menu wheel may stop.
 inline constexpr auto wheelLandingSegments =
     std::to_array<int>({2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20});
+
+/// Where the wheel will stop, and what that pays the player now.
+[[nodiscard]] MenuWheelPrize drawMenuWheelPrize(const MenuWheelDescription& description,
+                                                const UtilityBonus& bonus, Random& random);
 
 // The descriptions last for the whole run.
 /// `SceneMiniWheelMenuMega`, the lobby's every fifth bonus.

@@ -16,29 +16,24 @@ constexpr Millis beat{400};
 constexpr Millis totalTime = 7 * beat;
 constexpr Millis collectTime = totalTime + 1000ms;
 
-Coins bonusOn(Coins value, double multiplier) {
-    return roundHalfUp(static_cast<double>(value) * (multiplier - 1));
-}
-
 std::string amountString(Coins amount) {
     return UtilityBasic::PrintNumber2(static_cast<double>(amount));
 }
 
 } // namespace
 
-SceneMenuWheel::SceneMenuWheel(Game& owner, const MenuWheelDescription& description)
-    : WheelOverlay(owner, description.wheel) {
-    const double levelMultiplier = (game.bonus.*description.levelMultiplier)();
-    const double vipMultiplier = (game.bonus.*description.vipMultiplier)();
-    const int segment = pickWheelSegment(wheelLandingSegments, game.random);
-    const Coins value = description.wheel.values.of(segment);
-    prize_ = {value, bonusOn(value, levelMultiplier), bonusOn(value, vipMultiplier)};
-    game.console.print("wheel spin result {} levelBonus {} vipBonus {} final win {}", value,
+SceneMenuWheel::SceneMenuWheel(Game& owner, const MenuWheelDescription& description,
+                               const OverlayParams& params)
+    : WheelOverlay(owner, description.wheel), prize_(params.menuWheelPrize.value_or(MenuWheelPrize{})) {
+    if (!params.menuWheelPrize) {
+        prize_ = drawMenuWheelPrize(description, game.bonus, game.random);
+        game.chrome.addScore(prize_.total());
+    }
+    game.console.print("wheel spin result {} levelBonus {} vipBonus {} final win {}", prize_.segmentValue,
                        prize_.levelBonus, prize_.vipBonus, prize_.total());
-    game.chrome.addScore(prize_.total());
 
     createScenery(description);
-    createWheel(segment);
+    createWheel(prize_.segment);
 }
 
 void SceneMenuWheel::createScenery(const MenuWheelDescription& description) {

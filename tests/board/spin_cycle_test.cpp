@@ -236,7 +236,7 @@ TEST_F(SpinCycleTest, ALongPressWithoutCreditOpensTheOutOfCreditPageOnce) {
 }
 
 TEST_F(SpinCycleTest, LeavingEndsAllThatTheBoardStartedAndTheNextVisitStartsAfresh) {
-    const std::size_t listeners = game().engine.scheduler.pending().listeners - 1; // Less the board's own.
+    const std::size_t listeners = game().engine.scheduler.pending().listeners;
     rig(windows::twoBets, 2);
     startAutoSpin();
     waitForSettlement();

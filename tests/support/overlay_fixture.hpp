@@ -11,7 +11,8 @@ public:
     explicit OverlayFixture(std::function<void(GameSettings&)> edit = {});
     ~OverlayFixture() override;
 
-    /// How often the board's paused timers have been resumed.
+    /// How often an overlay's close step has let the board's paused timers go on. The game's own resumes,
+    /// which come whenever nothing covers the board, are not counted.
     [[nodiscard]] int resumes() const { return resumes_; }
     /// Steps until the open overlay has gone, and gives the steps that took.
     int framesUntilClosed();
@@ -23,7 +24,11 @@ private:
     [[nodiscard]] bool isIdle() const override { return true; }
     [[nodiscard]] StageSnapshot snapshot() const override { return {}; }
     void pauseTimers() override {}
-    void resumeTimers() override { ++resumes_; }
+    void resumeTimers() override {
+        if (game().isSceneCovered()) {
+            ++resumes_;
+        }
+    }
     void settleAtClose() override {}
 
     int resumes_ = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/scene_manager.hpp"
+
+#include <deque>
+
+namespace vellmoor {
+
+/// Opens the overlays that may be asked for at any moment, such as what a purchase that the store confirms
+/// late shows, or what a spin settled under a page has won. None of them takes the place of an overlay that
+/// shows the player a prize: they wait, in the order asked, until it has closed.
+class OverlayQueue {
+public:
+    explicit OverlayQueue(SceneManager& scenes) : scenes_(scenes) {}
+
+    /// Opens the overlay now, unless a prize is on screen.
+    void show(const std::string& name, const OverlayOptions& options = {});
+    /// Opens what waits, once no prize is on screen.
+    void showNext();
+    /// The overlay on screen shows what the player has won or bought, and waits to be seen.
+    [[nodiscard]] bool isPrizeOnScreen() const;
+    [[nodiscard]] std::size_t waiting() const { return waiting_.size(); }
+
+private:
+    struct Request {
+        std::string name;
+        OverlayOptions options;
+    };
+
+    SceneManager& scenes_;
+    std::deque<Request> waiting_;
+};
+
+} // namespace vellmoor
