@@ -22,10 +22,18 @@ void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_vie
 void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag,
                                const MenuWheelPrize& prize) {
     game_.analytics.logPurchase(productId, pageTag);
-    // Behind the hidden balance, as the wheel would have credited it: Collect counts it up.
-    game_.chrome.addScore(prize.total());
+    MenuWheelPrize credited = prize;
+    // A wheel that opens at once hides the balance, and its Collect counts the prize up. One that waits for
+    // a prize on screen would find the balance shown meanwhile, so the prize counts up now, as the Notice
+    // tells of the purchase.
+    credited.isCountedUp = game_.overlayQueue.isPrizeOnScreen();
+    if (credited.isCountedUp) {
+        game_.chrome.updateScore(prize.total());
+    } else {
+        game_.chrome.addScore(prize.total());
+    }
     creditPurchase(0, vipPoints);
-    game_.overlayQueue.show("SceneMiniWheelMenuPay", {.params = OverlayParams{.menuWheelPrize = prize}});
+    game_.overlayQueue.show("SceneMiniWheelMenuPay", {.params = OverlayParams{.menuWheelPrize = credited}});
 }
 
 void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {

@@ -14,6 +14,7 @@ struct MenuWheelPrize {
     Coins segmentValue = 0;
     Coins levelBonus = 0;
     Coins vipBonus = 0;
+    bool isCountedUp = false; ///< the balance has shown it already, so Collect need not count it up
 
     [[nodiscard]] Coins total() const { return segmentValue + levelBonus + vipBonus; }
 };

@@ -88,7 +88,9 @@ Text& SceneMenuWheel::createPart(const Label& label, Coins amount) {
 
 Button& SceneMenuWheel::createCollectButton() {
     const auto collectWheelPrize = [this] {
-        game.chrome.showCredit(prize_.total());
+        if (!prize_.isCountedUp) {
+            game.chrome.showCredit(prize_.total());
+        }
         openMegaWinOverlay(game.scenes);
     };
     return game.image.newGeneralButton(view(),
