@@ -1,3 +1,4 @@
+#include "app/app.hpp"
 #include "platform/services/alerts.hpp"
 #include "tests/board/reference_windows.hpp"
 
@@ -122,27 +123,44 @@ TEST_F(FreeGamesTest, AutoSpinOutlastsASeriesWhoseEndFreesTheButtonsTillTheNextS
     EXPECT_TRUE(waitUntilIdle());
 }
 
-/// A page or an alert that the player opens from the chrome, and how they close it again.
+/// A page or an alert that the player opens from the chrome, what it puts on top, and how they close it.
 struct Cover {
     const char* name;
     const char* opener;
+    /// The page's name, or the front alert's title.
+    const char* shows;
     std::function<void(GameFixture&)> close;
 };
 
+void closePage(GameFixture& player) {
+    player.tap("Back");
+}
+
+void dismissAlerts(GameFixture& player) {
+    while (player.game().alerts.front() != nullptr) {
+        player.pressAlert(1);
+    }
+}
+
+/// The front alert's title, or else the page's name.
+std::string topCover(const GameFixture& player) {
+    const Alert* alert = player.game().alerts.front();
+    return alert != nullptr ? alert->title : player.overlay();
+}
+
+// Free Coins plays the placeholder video, which is an alert, and then adds 100 coins.
+const Cover options{"options", "Option", "SceneOption", closePage};
+const Cover freeCoinsAlert{"free-coins alert", "FreeCoins", "Advertisement", dismissAlerts};
+
 TEST_F(FreeGamesTest, NothingPlaysUnderAPageOrAnAlertOpenedAsAnAutoSpunSeriesEnds) {
-    const auto back = [](GameFixture& player) { player.tap("Back"); };
-    const auto dismiss = [](GameFixture& player) {
-        while (player.game().alerts.front() != nullptr) {
-            player.pressAlert(1);
-        }
-    };
-    for (const Cover& cover : {Cover{"options", "Option", back}, Cover{"coin shop", "BuyTopLarge", back},
-                               Cover{"free-coins alert", "FreeCoins", dismiss}}) {
+    for (const Cover& cover :
+         {options, Cover{"coin shop", "BuyTopLarge", "SceneBuyCoins", closePage}, freeCoinsAlert}) {
         SCOPED_TRACE(cover.name);
         ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
 
         tap(cover.opener);
         ASSERT_TRUE(game().isSceneCovered());
+        ASSERT_EQ(topCover(*this), cover.shows);
         const Coins balance = settings().totalAmount;
         const int spins = settledSpins();
         wait(10s);
@@ -168,8 +186,9 @@ TEST_F(FreeGamesTest, NothingPlaysUnderAPageOrAnAlertOpenedAsAnAutoSpunSeriesEnd
     }
 }
 
-TEST_F(FreeGamesTest, APageOpenedJustAsTheNextAutoSpinFallsDueHoldsItBack) {
-    // The same series twice: the first shows on which frame of the display time the next auto spin starts.
+TEST_F(FreeGamesTest, APageOrAnAlertOpenedJustAsTheNextAutoSpinFallsDueHoldsItBack) {
+    // A series first shows on which frame of the display time the next auto spin starts. The cover then opens
+    // through a touch on the frame before, so that the spin's timer falls due in the very next step.
     ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
     const Coins balance = settings().totalAmount;
     int displayFrames = 0;
@@ -180,14 +199,59 @@ TEST_F(FreeGamesTest, APageOpenedJustAsTheNextAutoSpinFallsDueHoldsItBack) {
     tap("spinFontAutoSpin.png");
     ASSERT_TRUE(waitUntilIdle());
 
-    ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
-    step(displayFrames - 1);
-    const Coins before = settings().totalAmount;
-    press("Option");
-    release();
-    ASSERT_EQ(overlay(), "SceneOption");
-    wait(5s);
-    EXPECT_EQ(settings().totalAmount, before);
+    for (const Cover& cover : {options, freeCoinsAlert}) {
+        SCOPED_TRACE(cover.name);
+        ASSERT_NO_FATAL_FAILURE(reachTheDisplayTimeAfterASeries());
+        step(displayFrames - 1);
+        press(cover.opener);
+        release();
+        ASSERT_EQ(topCover(*this), cover.shows);
+        const Coins before = settings().totalAmount;
+        wait(5s);
+        EXPECT_EQ(settings().totalAmount, before);
+        EXPECT_EQ(saved().totalAmount, before);
+
+        cover.close(*this);
+        EXPECT_TRUE(waitUntil([this, before] { return settings().totalAmount < before; }, 3s))
+            << "auto spin goes on";
+        tap("spinFontAutoSpin.png");
+        ASSERT_TRUE(waitUntilIdle());
+    }
+}
+
+TEST_F(FreeGamesTest, ACoinShowerThatClosesUnderItsNoticeLeavesAutoSpinHeldTillTheNoticeIsDismissed) {
+    // 2,500 coins, confirmed four seconds later: in the display time after the first auto spin.
+    app().store.answerWith({TransactionState::Purchased, 4s});
+    tap("BuyTopLarge");
+    wait(1100ms);
+    tap("6");
+    tap("Back");
+    rig(windows::nothing, 5);
+    startAutoSpin();
+
+    ASSERT_TRUE(waitForOverlay("SceneBonusMegaWin"));
+    ASSERT_EQ(settledSpins(), 1);
+    ASSERT_EQ(settings().totalAmount, 4450) << "2,000 less one stake of 50, and the 2,500 bought";
+    const Alert* notice = game().alerts.front();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title, "Notice");
+    EXPECT_EQ(notice->message, "Transaction successful! Your purchase has been added to your balance.");
+
+    // The shower's own timer closes it, and its close resumes the board beneath the Notice.
+    ASSERT_TRUE(waitForOverlay("", 5100ms));
+    ASSERT_NE(game().alerts.front(), nullptr);
+    wait(10s);
+    EXPECT_EQ(settings().totalAmount, 4450);
+    EXPECT_EQ(saved().totalAmount, 4450);
+    EXPECT_EQ(settledSpins(), 1);
+    EXPECT_NE(game().alerts.front(), nullptr);
+
+    pressAlert(1);
+    waitForSettlement();
+    EXPECT_EQ(saved().totalAmount, 4400) << "auto spin goes on";
+    EXPECT_TRUE(stage().snapshot().isAutospin);
+    tap("spinFontAutoSpin.png");
+    EXPECT_TRUE(waitUntilIdle());
 }
 
 } // namespace
