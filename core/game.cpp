@@ -77,11 +77,7 @@ void Game::startChrome() {
 /// the board under an alert that is still open. And nothing resumes a board whose celebration a page
 /// replaced, so it goes on by itself once it is no longer covered.
 void Game::holdBoardWhileCovered() {
-    if (isSceneCovered()) {
-        stage.pauseTimers();
-    } else {
-        stage.resumeTimers();
-    }
+    stage.holdTimers(isSceneCovered());
 }
 
 bool Game::isSceneCovered() const {

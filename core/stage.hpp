@@ -26,8 +26,11 @@ public:
     /// alert covers the board.
     virtual void pauseTimers() = 0;
     /// Lets those timers go on with the time they had left; while a feature is still to open, only its
-    /// opening. Called by a celebration's close step, and by the game once nothing covers the board.
+    /// opening. Called by a celebration's close step.
     virtual void resumeTimers() = 0;
+    /// Called by the game on every frame: pauses the timers while a modal overlay or an alert covers the
+    /// board, and otherwise resumes them.
+    virtual void holdTimers(bool isCovered) = 0;
     /// The game is closing normally. Pays what is in flight as the screen would have paid it, without
     /// showing it: the spin whose reels turn, a feature still to open and the rest of a running series.
     virtual void settleAtClose() = 0;
@@ -53,6 +56,13 @@ public:
     void resumeTimers() const {
         if (stage_ != nullptr) {
             stage_->resumeTimers();
+        }
+    }
+
+    /// Does nothing off a board.
+    void holdTimers(bool isCovered) const {
+        if (stage_ != nullptr) {
+            stage_->holdTimers(isCovered);
         }
     }
 

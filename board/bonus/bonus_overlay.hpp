@@ -4,8 +4,8 @@
 
 namespace vellmoor {
 
-/// A celebration over a board, whose timers wait for it. Its close step lets them go on, unless something
-/// else still covers the board; the game resumes them too, once nothing does.
+/// A celebration over a board, whose timers wait for it. Its close step lets them go on; should an alert
+/// still cover the board, the game holds them again before they can run.
 class BonusOverlay : public GameOverlay {
 public:
     /// Whether the close step lets the queued offer open, too.

@@ -45,6 +45,14 @@ void SceneBoard::destroy() {
     game.console.print("4: destroyScene sceneBoard event");
 }
 
+void SceneBoard::holdTimers(bool isCovered) {
+    if (isCovered) {
+        cycle_.pauseTimers();
+    } else {
+        cycle_.resumeTimers();
+    }
+}
+
 StageSnapshot SceneBoard::snapshot() const {
     const PlayState& state = cycle_.state();
     return {.grid = state.endingFrameIndex.toLists(),

@@ -228,7 +228,7 @@ void Settlement::openBonusOverlay() {
 
 void Settlement::showOverlay(const std::string& name, OverlayParams params) {
     params.stake = state_.stake;
-    // A spin still settles under the bought wheel, which opens whenever the store confirms it.
+    // A spin still settles under a coin shower or a bought wheel that a late purchase opened in mid-spin.
     game_.overlayQueue.show(name, {.params = std::move(params)});
 }
 

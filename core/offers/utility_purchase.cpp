@@ -33,7 +33,8 @@ void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, 
         game_.chrome.addScore(prize.total());
     }
     creditPurchase(0, vipPoints);
-    game_.overlayQueue.show("SceneMiniWheelMenuPay", {.params = OverlayParams{.menuWheelPrize = credited}});
+    game_.overlayQueue.show("SceneMiniWheelMenuPay",
+                            {.params = OverlayParams{.skipBackListener = true, .menuWheelPrize = credited}});
 }
 
 void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {

@@ -6,9 +6,9 @@
 
 namespace vellmoor {
 
-/// Opens the overlays that may be asked for at any moment, such as what a purchase that the store confirms
-/// late shows, or what a spin settled under a page has won. None of them takes the place of an overlay that
-/// shows the player a prize: they wait, in the order asked, until it has closed.
+/// Opens the overlays that may be asked for at any moment: what a purchase that the store confirms late
+/// shows, and what a spin has won, which may settle under a prize that opened in mid-spin. None of them takes
+/// the place of an overlay that shows the player a prize: they wait, in the order asked, until it has closed.
 class OverlayQueue {
 public:
     explicit OverlayQueue(SceneManager& scenes) : scenes_(scenes) {}
@@ -19,7 +19,6 @@ public:
     void showNext();
     /// The overlay on screen shows what the player has won or bought, and waits to be seen.
     [[nodiscard]] bool isPrizeOnScreen() const;
-    [[nodiscard]] std::size_t waiting() const { return waiting_.size(); }
 
 private:
     struct Request {

@@ -5,8 +5,9 @@
 
 namespace vellmoor {
 
-/// The mega wheel or the bought wheel. Its prize is drawn, credited and saved before it turns, behind the
-/// hidden balance, so nothing can lose it; the spin, the prize panel and Collect only show it.
+/// The mega wheel or the bought wheel. Its prize is drawn, credited and saved before it turns, as it opens
+/// behind the hidden balance or by its opener, so nothing can lose it; the spin, the prize panel and Collect
+/// only show it.
 class SceneMenuWheel final : public WheelOverlay {
 public:
     /// Draws and credits its prize as it opens, unless the opener has done so.

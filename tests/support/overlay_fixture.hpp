@@ -11,8 +11,7 @@ public:
     explicit OverlayFixture(std::function<void(GameSettings&)> edit = {});
     ~OverlayFixture() override;
 
-    /// How often an overlay's close step has let the board's paused timers go on. The game's own resumes,
-    /// which come whenever nothing covers the board, are not counted.
+    /// How often an overlay's close step has let the board's paused timers go on.
     [[nodiscard]] int resumes() const { return resumes_; }
     /// Steps until the open overlay has gone, and gives the steps that took.
     int framesUntilClosed();
@@ -24,11 +23,8 @@ private:
     [[nodiscard]] bool isIdle() const override { return true; }
     [[nodiscard]] StageSnapshot snapshot() const override { return {}; }
     void pauseTimers() override {}
-    void resumeTimers() override {
-        if (game().isSceneCovered()) {
-            ++resumes_;
-        }
-    }
+    void resumeTimers() override { ++resumes_; }
+    void holdTimers(bool /*isCovered*/) override {}
     void settleAtClose() override {}
 
     int resumes_ = 0;

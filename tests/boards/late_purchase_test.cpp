@@ -1,0 +1,277 @@
+#include "app/app.hpp"
+#include "boards/quickfire/quickfire_boards.hpp"
+#include "boards/wheelfree/wheelfree_boards.hpp"
+#include "core/overlay/game_overlay.hpp"
+#include "tests/board/reference_windows.hpp"
+
+#include <gmock/gmock.h>
+
+namespace vellmoor {
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr const char* banner = "SceneBuyAdPiggySmall";
+constexpr const char* bigWin = "SceneBonusMegaWinWithTotal";
+constexpr const char* wheelTotal = "SceneBonusFreeSpinTotalWin";
+constexpr const char* boughtWheel = "SceneMiniWheelMenuPay";
+constexpr const char* collect = "winCollectButton.png";
+constexpr const char* coinsCredited = "Transaction successful! Your purchase has been added to your balance.";
+constexpr const char* wheelCredited = "Transaction successful!";
+
+/// Each overlay that shows in turn as the game steps until `done` holds: the one on screen first, and "" for
+/// none. It ends in "still waiting" when `done` does not hold after a minute.
+std::vector<std::string> overlaysUntil(GameFixture& player, const std::function<bool()>& done) {
+    std::vector<std::string> shown{player.overlay()};
+    const bool isDone = player.waitUntil([&] {
+        if (player.overlay() != shown.back()) {
+            shown.push_back(player.overlay());
+        }
+        return done();
+    });
+    if (!isDone) {
+        shown.emplace_back("still waiting");
+    }
+    return shown;
+}
+
+std::vector<std::string> overlaysDuring(GameFixture& player, Millis time) {
+    const Millis end = player.game().engine.clock.now() + time;
+    return overlaysUntil(player, [&] { return player.game().engine.clock.now() >= end; });
+}
+
+std::vector<std::string> overlaysUntilIdle(GameFixture& player) {
+    return overlaysUntil(player, [&] { return player.game().stage.get()->isIdle(); });
+}
+
+/// Closes the alert on screen, and gives its title and message.
+std::vector<std::string> takeAlert(GameFixture& player) {
+    const Alert* alert = player.game().alerts.front();
+    if (alert == nullptr) {
+        return {};
+    }
+    std::vector<std::string> said{alert->title, alert->message};
+    player.pressAlert(1);
+    return said;
+}
+
+/// The bought wheel will stop on the first of its landing segments, which pays 10 times 800 to a player of
+/// level 1 and the lowest VIP tier.
+void landBoughtWheelOnItsFirstSegment(GameFixture& player) {
+    player.scriptDraws(1, 16, {1});
+}
+
+BoardDescription onSegment13(BoardDescription board) {
+    board.wheel->wheelNormalIndex = {13};
+    return board;
+}
+
+/// A board whose wheel stops on segment 13, which pays 200 line bets.
+struct WheelBoard {
+    const char* name;
+    BoardDescription (*board)();
+    WindowRows trigger;
+    const char* wheel;
+    const char* disc;
+    Coins triggerWin; ///< at a bet of 500
+    Coins prize;      ///< at a bet of 500
+};
+
+void PrintTo(const WheelBoard& board, std::ostream* out) {
+    *out << board.name;
+}
+
+/// 10,000 coins at a bet of 500, at level 1 and the lowest VIP tier, where the packages pay as listed, and
+/// no rating prompt.
+void betting500(GameSettings& settings) {
+    settings.totalAmount = 10'000;
+    settings.totalBet = 500;
+    settings.showReview = false;
+}
+
+/// A player who asks the store for a package, closes the page, and spins a trigger. The store answers
+/// twenty seconds after the request, while the wheel waits for its touch.
+class LatePurchaseUnderABoardWheel : public testing::TestWithParam<WheelBoard>, public BoardFixture {
+protected:
+    LatePurchaseUnderABoardWheel() : BoardFixture(onSegment13(GetParam().board()), betting500) {
+        app().store.answerWith({TransactionState::Purchased, 20s});
+    }
+
+    /// Spins the trigger, and steps until the store has answered under the wheel.
+    void spinIntoTheWheelAndAwaitPayment() {
+        rig(GetParam().trigger);
+        tap("Spin");
+        ASSERT_TRUE(waitForOverlay(GetParam().wheel));
+        ASSERT_EQ(game().alerts.front(), nullptr) << "the payment came before the wheel";
+        ASSERT_EQ(saved().totalAmount, 9'500 + GetParam().triggerWin);
+        ASSERT_TRUE(waitUntil([this] { return game().alerts.front() != nullptr; }));
+    }
+
+    /// Leaves the wheel waiting for a long while, and then turns it.
+    void turnTheWheelLate(Coins balance) {
+        EXPECT_THAT(overlaysDuring(*this, 20s), ElementsAre(GetParam().wheel));
+        EXPECT_EQ(saved().totalAmount, balance) << "the wheel pays only once it has turned";
+        tap(GetParam().disc);
+        ASSERT_TRUE(waitForOverlay(wheelTotal));
+        EXPECT_EQ(saved().totalAmount, balance + GetParam().prize);
+    }
+};
+
+// Three bonus symbols each. The first pays nothing, as 9 is a blank; the second 100 on line 1.
+const WindowRows rwbTrigger{{{9, 9, 9}, {8, 8, 8}, {9, 9, 9}}};
+const WindowRows quickFireTrigger{{{7, 10, 10, 10, 2}, {9, 9, 9, 10, 2}, {7, 10, 10, 10, 2}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    WheelBoards, LatePurchaseUnderABoardWheel,
+    testing::Values(WheelBoard{"DirizoDudi", dirizoDudiWheel, windows::wheel, "SceneMiniWheel", "wheel.png",
+                               0, 20'000},
+                    WheelBoard{"Rwb", rwbWheel, rwbTrigger, "SceneMiniRwbWheel", "wheel.png", 0, 20'000},
+                    WheelBoard{"QuickFire", quickFireWheel, quickFireTrigger, "SceneMiniQuickFireWheel",
+                               "wheelBrasquelWheel.png", 100, 4'000}),
+    [](const auto& each) { return std::string(each.param.name); });
+
+TEST_P(LatePurchaseUnderABoardWheel, CoinsLandBesideTheWaitingWheelAndTheirShowerFollowsItsTotal) {
+    tap("BuyTopLarge");
+    ASSERT_EQ(overlay(), "SceneBuyCoins");
+    wait(1100ms);
+    tap("6");
+    tap("Back");
+    ASSERT_NO_FATAL_FAILURE(spinIntoTheWheelAndAwaitPayment());
+
+    const Coins credited = 12'000 + GetParam().triggerWin; // less the stake of 500, and 2,500 bought
+    EXPECT_EQ(saved().totalAmount, credited);
+    EXPECT_EQ(overlay(), GetParam().wheel);
+    EXPECT_THAT(takeAlert(*this), ElementsAre("Notice", coinsCredited));
+
+    ASSERT_NO_FATAL_FAILURE(turnTheWheelLate(credited));
+    EXPECT_THAT(overlaysUntilIdle(*this), ElementsAre(wheelTotal, coinShower, ""));
+    EXPECT_EQ(saved().totalAmount, credited + GetParam().prize);
+}
+
+TEST_P(LatePurchaseUnderABoardWheel, BoughtWheelIsCreditedAtOnceAndOpensAfterTheBoardWheelsTotal) {
+    game().ads.showAdWheel();
+    wait(1100ms);
+    tap("0,0");
+    tap("Back");
+    landBoughtWheelOnItsFirstSegment(*this);
+    ASSERT_NO_FATAL_FAILURE(spinIntoTheWheelAndAwaitPayment());
+
+    const Coins credited = 17'500 + GetParam().triggerWin; // less the stake of 500, and 8,000 won
+    EXPECT_EQ(saved().totalAmount, credited);
+    EXPECT_EQ(saved().totalVp, 76);
+    EXPECT_EQ(overlay(), GetParam().wheel);
+    EXPECT_THAT(takeAlert(*this), ElementsAre("Notice", wheelCredited));
+
+    ASSERT_NO_FATAL_FAILURE(turnTheWheelLate(credited));
+    EXPECT_THAT(overlaysUntil(*this, [this] { return overlay() != wheelTotal; }),
+                ElementsAre(wheelTotal, boughtWheel));
+    EXPECT_THAT(overlaysDuring(*this, 20s), ElementsAre(boughtWheel)) << "it waits for its touch";
+    tap("wheel.png");
+    ASSERT_TRUE(waitUntil([this] { return shows(collect); }));
+    EXPECT_TRUE(showsText("8,000"));
+    tap(collect);
+    EXPECT_THAT(overlaysUntilIdle(*this), ElementsAre(coinShower, ""));
+    EXPECT_EQ(saved().totalAmount, credited + GetParam().prize);
+}
+
+/// A new player whose well-filled piggy bank the board offers in its banner as it opens.
+void piggyOnOffer(GameSettings& settings) {
+    settings.totalPiggyCoins = 9'000;
+    settings.adTracking.piggySmallNextShowTime = 0;
+}
+
+/// A player who spins a trigger under the banner and, two seconds later, while its feature is still to
+/// open, buys the piggy bank there. The store asks in its dialog.
+class PiggyBoughtBeforeAFeature : public testing::Test, public BoardFixture {
+protected:
+    explicit PiggyBoughtBeforeAFeature(BoardDescription board)
+        : BoardFixture(std::move(board), piggyOnOffer) {}
+
+    /// Leaves the dialog open for a long while, answers it, and steps until nothing covers the board.
+    void buyBetweenTriggerAndFeature() {
+        ASSERT_EQ(overlay(), banner);
+        spin();
+        wait(2s);
+        tap("1");
+        ASSERT_NE(game().alerts.front(), nullptr);
+        ASSERT_EQ(game().alerts.front()->title, "Practice Store");
+
+        // The banner closes itself meanwhile.
+        EXPECT_THAT(overlaysDuring(*this, 10s), Each(AnyOf(banner, "")));
+        EXPECT_EQ(settledSpins(), 1);
+        EXPECT_EQ(saved().totalAmount, 1'950);
+
+        pressAlert(1);
+        step();
+        EXPECT_EQ(saved().totalAmount, 10'950);
+        EXPECT_THAT(takeAlert(*this), ElementsAre("Notice", coinsCredited));
+        EXPECT_THAT(overlaysUntil(*this, [this] { return overlay().empty(); }), ElementsAre(coinShower, ""));
+    }
+};
+
+class PiggyBoughtBeforeAWheel : public PiggyBoughtBeforeAFeature {
+protected:
+    PiggyBoughtBeforeAWheel() : PiggyBoughtBeforeAFeature(onSegment13(dirizoDudiWheel())) {}
+};
+
+TEST_F(PiggyBoughtBeforeAWheel, WheelOpensWithItsTimeLeftOnceUncoveredAndWaitsForItsTouch) {
+    rig(windows::wheel);
+    ASSERT_NO_FATAL_FAILURE(buyBetweenTriggerAndFeature());
+    EXPECT_TRUE(waitForOverlay("SceneMiniWheel", 1500ms));
+    EXPECT_THAT(overlaysDuring(*this, 20s), ElementsAre("SceneMiniWheel"));
+    EXPECT_EQ(saved().totalAmount, 10'950);
+    tap("wheel.png");
+    EXPECT_THAT(overlaysUntilIdle(*this), ElementsAre("SceneMiniWheel", wheelTotal, ""));
+    EXPECT_EQ(saved().totalAmount, 12'950) << "segment 13 pays 200 line bets of 10";
+}
+
+class PiggyBoughtBeforeFreeGames : public PiggyBoughtBeforeAFeature {
+protected:
+    PiggyBoughtBeforeFreeGames() : PiggyBoughtBeforeAFeature(freeGameBoard()) {}
+};
+
+TEST_F(PiggyBoughtBeforeFreeGames, IntroOpensWithItsTimeLeftOnceUncoveredAndTheGamesArePaid) {
+    rig(windows::wheel);
+    rig(windows::twoBets, 3);
+    ASSERT_NO_FATAL_FAILURE(buyBetweenTriggerAndFeature());
+    EXPECT_TRUE(waitForOverlay("SceneBonusFreeSpin", 1500ms));
+    EXPECT_THAT(overlaysUntilIdle(*this), ElementsAre("SceneBonusFreeSpin", "", wheelTotal, ""));
+    EXPECT_EQ(settledSpins(), 4);
+    EXPECT_EQ(saved().totalAmount, 11'250) << "three games of 100";
+}
+
+TEST(BoughtWheelOverASpin, StaysUntilCollectedAndTheSpinsBigWinFollows) {
+    BoardFixture player(dirizoDudiWheel());
+    player.app().store.answerWith({TransactionState::Purchased, 1s});
+    player.game().ads.showAdWheel();
+    player.wait(1100ms);
+    landBoughtWheelOnItsFirstSegment(player);
+    player.tap("0,0");
+    player.tap("Back");
+    player.rig(windows::sixteenBets);
+    player.tap("Spin");
+
+    ASSERT_TRUE(player.waitForOverlay(boughtWheel));
+    EXPECT_EQ(player.settledSpins(), 0) << "the reels still turn";
+    EXPECT_EQ(player.saved().totalAmount, 9'950) << "2,000, less the stake of 50, and 8,000 won";
+    EXPECT_THAT(takeAlert(player), ElementsAre("Notice", wheelCredited));
+    player.waitForSettlement();
+    EXPECT_EQ(player.saved().totalAmount, 10'750) << "and 800 on the reels";
+    EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre(boughtWheel));
+
+    player.tap("wheel.png");
+    ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));
+    EXPECT_EQ(player.overlay(), boughtWheel);
+    player.tap(collect);
+    EXPECT_THAT(overlaysUntilIdle(player), ElementsAre(coinShower, bigWin, ""));
+    EXPECT_EQ(player.saved().totalAmount, 10'750);
+
+    player.rig(windows::twoBets);
+    player.spin();
+    EXPECT_EQ(player.saved().totalAmount, 10'800);
+}
+
+} // namespace
+} // namespace vellmoor
