@@ -161,6 +161,7 @@ TEST_P(LatePurchaseUnderABoardWheel, BoughtWheelIsCreditedAtOnceAndOpensAfterThe
     const Coins credited = 17'500 + GetParam().triggerWin; // less the stake of 500, and 8,000 won
     EXPECT_EQ(saved().totalAmount, credited);
     EXPECT_EQ(saved().totalVp, 76);
+    EXPECT_TRUE(logged("update score 8000")) << "the balance counts it up as the Notice tells of it";
     EXPECT_EQ(overlay(), GetParam().wheel);
     EXPECT_THAT(takeAlert(*this), ElementsAre("Notice", wheelCredited));
 
@@ -171,7 +172,9 @@ TEST_P(LatePurchaseUnderABoardWheel, BoughtWheelIsCreditedAtOnceAndOpensAfterThe
     tap("wheel.png");
     ASSERT_TRUE(waitUntil([this] { return shows(collect); }));
     EXPECT_TRUE(showsText("8,000"));
+    takeLog();
     tap(collect);
+    EXPECT_FALSE(logged("update score 8000")) << "counted up as it was paid, and not again";
     EXPECT_THAT(overlaysUntilIdle(*this), ElementsAre(coinShower, ""));
     EXPECT_EQ(saved().totalAmount, credited + GetParam().prize);
 }
