@@ -1,5 +1,7 @@
 #include "board/bonus/bonus_overlay.hpp"
 
+#include "platform/services/alerts.hpp"
+
 namespace vellmoor {
 
 void BonusOverlay::closeBonusOverlay() {
@@ -11,7 +13,16 @@ void BonusOverlay::closeBonusOverlay() {
 }
 
 void BonusOverlay::closeAfter(Millis delay) {
-    after(delay, [this] { closeBonusOverlay(); });
+    closeTimer_ = after(delay, [this] { closeBonusOverlay(); });
+    if (underAlert_ == UnderAlert::Waits) {
+        onFrame([this] {
+            if (game.alerts.front() != nullptr) {
+                closeTimer_.pause();
+            } else {
+                closeTimer_.resume();
+            }
+        });
+    }
 }
 
 void BonusOverlay::closeOnTouch(DisplayObject& veil) {

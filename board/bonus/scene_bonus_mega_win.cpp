@@ -12,8 +12,9 @@ constexpr Coins ticksPerBet = 5;
 
 } // namespace
 
+// The coins it celebrates are the ones that the Notice in front tells of.
 SceneBonusMegaWin::SceneBonusMegaWin(Game& owner, const OverlayParams& params)
-    : BonusOverlay(owner, ChromeTreatment::DisableButtons, FollowUpOffer::Resumed) {
+    : BonusOverlay(owner, ChromeTreatment::DisableButtons, FollowUpOffer::Resumed, UnderAlert::Closes) {
     if (!params.skipBackListener) {
         closeOnTouch(view().add<TouchShield>());
     }

@@ -212,24 +212,32 @@ void Settlement::announceFeature() {
     state_.featureTimer = scope_.after(featureDelay, [this] { openBonusOverlay(); });
 }
 
+/// Its timer runs only while nothing covers the board, so no prize is on screen to wait for. It opens at
+/// once all the same: a close of the game pays a feature only while it is pending.
 void Settlement::openBonusOverlay() {
     game_.sounds.stop(boardSounds::popupChannel);
     if (board_.freeGames) {
         game_.sounds.play(boardSounds::bonusBackgroundSound, boardSounds::backgroundChannel,
                           Audio::loopForever);
-        showOverlay("SceneBonusFreeSpin", {.freeSpinNumber = board_.freeGames->freeSpinNumber});
+        game_.scenes.showOverlay("SceneBonusFreeSpin",
+                                 withStake({.freeSpinNumber = board_.freeGames->freeSpinNumber}));
     } else {
         game_.chrome.finalizeCountUps();
-        showOverlay(board_.wheel->sceneName, {.wheelNormalIndex = board_.wheel->wheelNormalIndex,
-                                              .winMultiplier = state_.stake / board_.rules.totalLineBet});
+        game_.scenes.showOverlay(board_.wheel->sceneName,
+                                 withStake({.wheelNormalIndex = board_.wheel->wheelNormalIndex,
+                                            .winMultiplier = state_.stake / board_.rules.totalLineBet}));
     }
     state_.isFeaturePending = false;
 }
 
 void Settlement::showOverlay(const std::string& name, OverlayParams params) {
-    params.stake = state_.stake;
     // A spin still settles under a coin shower or a bought wheel that a late purchase opened in mid-spin.
-    game_.overlayQueue.show(name, {.params = std::move(params)});
+    game_.overlayQueue.show(name, withStake(std::move(params)));
+}
+
+OverlayOptions Settlement::withStake(OverlayParams params) const {
+    params.stake = state_.stake;
+    return {.params = std::move(params)};
 }
 
 void Settlement::light(const Verdict& verdict) {

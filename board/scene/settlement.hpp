@@ -46,7 +46,10 @@ private:
     void celebrate(const Verdict& verdict);
     void announceFeature();
     void openBonusOverlay();
+    /// Opens a celebration, once no prize is on screen.
     void showOverlay(const std::string& name, OverlayParams params);
+    /// Overlays of the board are paid by the stake of the spin that won them.
+    [[nodiscard]] OverlayOptions withStake(OverlayParams params) const;
     void light(const Verdict& verdict);
 
     Game& game_;

@@ -1,4 +1,5 @@
 #include "board/bonus/coin_shower.hpp"
+#include "platform/services/alerts.hpp"
 #include "tests/support/overlay_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,36 @@ TEST(BonusOverlays, CloseOnTimeAndLetTheBoardGoOn) {
         player.wait(30s);
         EXPECT_EQ(player.resumes(), 2 * each.resumes);
     }
+}
+
+TEST(BonusOverlays, AWinThatClosesOnTimeWaitsBehindAnAlertAndThenTakesItsTimeLeft) {
+    struct Case {
+        const char* scene;
+        OverlayParams params;
+        int framesLeft; ///< after the alert has gone; its whole time is as in the table above
+    };
+    const std::vector<Case> cases{
+        {"SceneBonusFreeSpin", {}, 60},
+        {totalWin, {.freeSpinTotalWin = 250}, 270},
+        {bigWin, {.megaWinTotal = 500}, 90}, // its count ends behind the alert; then it lingers for 3 s
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        OverlayFixture player;
+        player.showOverlay(each.scene, each.params);
+        player.step(30);
+        player.game().alerts.show({"Notice", "Transaction successful!"});
+        player.wait(30s);
+        EXPECT_EQ(player.overlay(), each.scene);
+        player.pressAlert(1);
+        EXPECT_EQ(player.framesUntilClosed(), each.framesLeft);
+    }
+
+    // The coins that a coin shower celebrates are what its Notice tells of.
+    OverlayFixture player;
+    player.showOverlay("SceneBonusMegaWin", {.skipBackListener = true});
+    player.game().alerts.show({"Notice", "Transaction successful!"});
+    EXPECT_EQ(player.framesUntilClosed(), 150);
 }
 
 TEST(BonusOverlays, ReplacedOverlayRestoresTheChromeAndResumesNothing) {

@@ -245,6 +245,29 @@ TEST_F(PiggyBoughtBeforeFreeGames, IntroOpensWithItsTimeLeftOnceUncoveredAndTheG
     EXPECT_EQ(saved().totalAmount, 11'250) << "three games of 100";
 }
 
+TEST(LatePurchaseUnderAFreeGameIntro, LeavesTheIntroItsTimeOnViewAndShowersAfterIt) {
+    BoardFixture player(freeGameBoard());
+    player.app().store.answerWith({TransactionState::Purchased, 8500ms});
+    player.tap("BuyTopLarge");
+    player.wait(1100ms);
+    player.tap("6");
+    player.tap("Back");
+    player.rig(windows::wheel);
+    player.rig(windows::twoBets, 3);
+    player.tap("Spin");
+    ASSERT_TRUE(player.waitForOverlay("SceneBonusFreeSpin"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.game().alerts.front() != nullptr; }, 3s))
+        << "the payment comes while the intro is on view";
+    ASSERT_EQ(player.overlay(), "SceneBonusFreeSpin");
+    EXPECT_EQ(player.saved().totalAmount, 4'450) << "2,000, less the stake of 50, and 2,500 bought";
+
+    EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre("SceneBonusFreeSpin")) << "behind the Notice";
+    EXPECT_EQ(player.settledSpins(), 1);
+    EXPECT_THAT(takeAlert(player), ElementsAre("Notice", coinsCredited));
+    EXPECT_THAT(overlaysUntilIdle(player), ElementsAre("SceneBonusFreeSpin", coinShower, "", wheelTotal, ""));
+    EXPECT_EQ(player.saved().totalAmount, 4'750) << "three games of 100";
+}
+
 TEST(BoughtWheelOverASpin, StaysUntilCollectedAndTheSpinsBigWinFollows) {
     BoardFixture player(dirizoDudiWheel());
     player.app().store.answerWith({TransactionState::Purchased, 1s});
