@@ -12,7 +12,7 @@ constexpr Coins ticksPerBet = 5;
 
 } // namespace
 
-// The coins it celebrates are the ones that the Notice in front tells of.
+// It celebrates coins that are credited already, and a purchase's Notice in front of it tells of them.
 SceneBonusMegaWin::SceneBonusMegaWin(Game& owner, const OverlayParams& params)
     : BonusOverlay(owner, ChromeTreatment::DisableButtons, FollowUpOffer::Resumed, UnderAlert::Closes) {
     if (!params.skipBackListener) {

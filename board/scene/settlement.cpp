@@ -212,8 +212,8 @@ void Settlement::announceFeature() {
     state_.featureTimer = scope_.after(featureDelay, [this] { openBonusOverlay(); });
 }
 
-/// Its timer runs only while nothing covers the board, so no prize is on screen to wait for. It opens at
-/// once all the same: a close of the game pays a feature only while it is pending.
+/// Not through the queue: a close of the game pays a feature only while it is pending, and its timer runs
+/// only while nothing covers the board, so no prize is on screen.
 void Settlement::openBonusOverlay() {
     game_.sounds.stop(boardSounds::popupChannel);
     if (board_.freeGames) {

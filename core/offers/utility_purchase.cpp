@@ -20,21 +20,20 @@ void UtilityPurchase::buyPiggy(Coins coins, VipPoints vipPoints, std::string_vie
 }
 
 void UtilityPurchase::buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag,
-                               const MenuWheelPrize& prize) {
+                               const std::function<MenuWheelPrize()>& drawPrize) {
     game_.analytics.logPurchase(productId, pageTag);
-    MenuWheelPrize credited = prize;
+    creditPurchase(0, vipPoints);
+    MenuWheelPrize prize = drawPrize();
     // A wheel that opens at once hides the balance, and its Collect counts the prize up. One that waits for
     // a prize on screen would find the balance shown meanwhile, so the prize counts up now, as the Notice
     // tells of the purchase.
-    credited.isCountedUp = game_.overlayQueue.isPrizeOnScreen();
-    if (credited.isCountedUp) {
+    prize.isCountedUp = game_.overlayQueue.isPrizeOnScreen();
+    if (prize.isCountedUp) {
         game_.chrome.updateScore(prize.total());
     } else {
         game_.chrome.addScore(prize.total());
     }
-    creditPurchase(0, vipPoints);
-    game_.overlayQueue.show("SceneMiniWheelMenuPay",
-                            {.params = OverlayParams{.skipBackListener = true, .menuWheelPrize = credited}});
+    game_.overlayQueue.show("SceneMiniWheelMenuPay", {.params = OverlayParams{.menuWheelPrize = prize}});
 }
 
 void UtilityPurchase::creditPurchase(Coins coins, VipPoints vipPoints) {

@@ -2,6 +2,7 @@
 
 #include "core/overlay/overlay_params.hpp"
 
+#include <functional>
 #include <string_view>
 
 namespace vellmoor {
@@ -18,10 +19,11 @@ public:
     void buyCoins(Coins coins, VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
     /// Takes the coins out of the piggy bank; what it has saved since they were offered stays in it.
     void buyPiggy(Coins coins, VipPoints vipPoints, std::string_view productId, std::string_view pageTag);
-    /// The coins of this purchase are the prize of the wheel, drawn already: they are credited now, with
-    /// the points, and the wheel that opens then or later only shows them.
+    /// The coins of this purchase are the prize of the wheel. `drawPrize` draws it once the points are in,
+    /// so that the tier they reach counts, and it is credited with them; the wheel that opens then or later
+    /// only shows it.
     void buyWheel(VipPoints vipPoints, std::string_view productId, std::string_view pageTag,
-                  const MenuWheelPrize& prize);
+                  const std::function<MenuWheelPrize()>& drawPrize);
 
 private:
     void creditPurchase(Coins coins, VipPoints vipPoints);

@@ -63,4 +63,8 @@ OverlayOptions coinShowerOptions() {
     return {.params = OverlayParams{.skipBackListener = true}};
 }
 
+void openMegaWinOverlay(SceneManager& scenes) {
+    scenes.showOverlay(coinShower, coinShowerOptions());
+}
+
 } // namespace vellmoor

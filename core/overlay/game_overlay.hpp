@@ -51,8 +51,6 @@ inline constexpr const char* coinShower = "SceneBonusMegaWin";
 [[nodiscard]] OverlayOptions coinShowerOptions();
 
 /// Opens the coin shower in place of the overlay on screen.
-inline void openMegaWinOverlay(SceneManager& scenes) {
-    scenes.showOverlay(coinShower, coinShowerOptions());
-}
+void openMegaWinOverlay(SceneManager& scenes);
 
 } // namespace vellmoor

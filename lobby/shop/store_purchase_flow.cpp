@@ -147,8 +147,9 @@ void StorePurchaseFlow::credit(const PendingPurchase& purchase, const std::strin
         utilityPurchase_.buyPiggy(row.coins, row.vipPoints, productId, purchase.pageTag);
         break;
     case PackageSet::Wheel:
-        utilityPurchase_.buyWheel(row.vipPoints, productId, purchase.pageTag,
-                                  drawMenuWheelPrize(menuPayWheel(), game_.bonus, game_.random));
+        utilityPurchase_.buyWheel(row.vipPoints, productId, purchase.pageTag, [this] {
+            return drawMenuWheelPrize(menuPayWheel(), game_.bonus, game_.random);
+        });
         break;
     }
 }

@@ -24,16 +24,19 @@ std::string amountString(Coins amount) {
 
 SceneMenuWheel::SceneMenuWheel(Game& owner, const MenuWheelDescription& description,
                                const OverlayParams& params)
-    : WheelOverlay(owner, description.wheel), prize_(params.menuWheelPrize.value_or(MenuWheelPrize{})) {
-    if (!params.menuWheelPrize) {
-        prize_ = drawMenuWheelPrize(description, game.bonus, game.random);
-        game.chrome.addScore(prize_.total());
-    }
+    : WheelOverlay(owner, description.wheel),
+      prize_(params.menuWheelPrize ? *params.menuWheelPrize : drawAndCredit(description)) {
     game.console.print("wheel spin result {} levelBonus {} vipBonus {} final win {}", prize_.segmentValue,
                        prize_.levelBonus, prize_.vipBonus, prize_.total());
 
     createScenery(description);
     createWheel(prize_.segment);
+}
+
+MenuWheelPrize SceneMenuWheel::drawAndCredit(const MenuWheelDescription& description) {
+    const MenuWheelPrize prize = drawMenuWheelPrize(description, game.bonus, game.random);
+    game.chrome.addScore(prize.total());
+    return prize;
 }
 
 void SceneMenuWheel::createScenery(const MenuWheelDescription& description) {

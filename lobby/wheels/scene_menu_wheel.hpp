@@ -16,6 +16,8 @@ public:
     void willHide() override;
 
 private:
+    /// Behind the hidden balance; Collect counts it up.
+    [[nodiscard]] MenuWheelPrize drawAndCredit(const MenuWheelDescription& description);
     void createScenery(const MenuWheelDescription& description);
     void wheelStopped() override;
     void revealPrize();

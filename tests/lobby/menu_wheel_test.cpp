@@ -1,3 +1,4 @@
+#include "tests/lobby/shop/shopper.hpp"
 #include "tests/support/overlay_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,18 @@ constexpr const char* collect = "winCollectButton.png";
 void open(OverlayFixture& player, const char* scene, int landing) {
     player.scriptDraws(1, 16, {landing});
     player.showOverlay(scene);
+}
+
+TEST(MenuWheel, BoughtWheelPaysTheTierThatItsOwnPointsReach) {
+    // 200 points and the wheel's 75 make 275: the silver tier, whose bought prizes are half as much again.
+    Shopper player({.edit = [](GameSettings& settings) { settings.totalVp = 200; }});
+    player.storeAnswers(TransactionState::Purchased);
+    player.browse("SceneBuyAdWheel");
+    player.scriptDraws(1, 16, {1});
+    player.tap("0,0");
+    ASSERT_EQ(player.overlay(), bought);
+    EXPECT_TRUE(player.shows("multiplierSilver.png"));
+    EXPECT_EQ(player.saved().totalAmount, 2'000 + 8'000 + 4'000);
 }
 
 TEST(MenuWheel, PaysTheSegmentThatRestsUnderTheMarker) {
