@@ -268,6 +268,73 @@ TEST(LatePurchaseUnderAFreeGameIntro, LeavesTheIntroItsTimeOnViewAndShowersAfter
     EXPECT_EQ(player.saved().totalAmount, 4'750) << "three games of 100";
 }
 
+/// Buys 2,500 coins from the coin shop, which the store confirms this long after the request.
+void buyCoinsLate(GameFixture& player, Millis delay) {
+    player.app().store.answerWith({TransactionState::Purchased, delay});
+    player.tap("BuyTopLarge");
+    player.wait(1100ms);
+    player.tap("6");
+    player.tap("Back");
+}
+
+/// Steps until the payment comes, and shows that it left the prize in view.
+void expectPaymentBeside(GameFixture& player, const char* prize, Coins balance) {
+    ASSERT_TRUE(player.waitForOverlay(prize));
+    ASSERT_TRUE(player.waitUntil([&] { return player.game().alerts.front() != nullptr; }))
+        << "the payment comes while the prize is on view";
+    EXPECT_EQ(player.overlay(), prize);
+    EXPECT_EQ(player.saved().totalAmount, balance);
+    EXPECT_THAT(takeAlert(player), ElementsAre("Notice", coinsCredited));
+}
+
+TEST(LatePurchaseUnderAWin, ABigWinAndASeriesTotalStayAndTheShowerFollowsThem) {
+    struct Case {
+        const char* prize;
+        BoardDescription board;
+        std::vector<std::pair<WindowRows, int>> spins;
+        Millis delay;
+        Coins balance; ///< once the payment has come
+        Coins final;
+    };
+    const std::vector<Case> cases{
+        // 2,000, less the stake of 50, and 800 won. Its count and its linger last about 6 s.
+        {bigWin, dirizoDudiWheel(), {{windows::sixteenBets, 1}}, 5s, 5'250, 5'250},
+        // Three free games of 100 after the trigger, credited as the total opens, for ten seconds.
+        {wheelTotal, freeGameBoard(), {{windows::wheel, 1}, {windows::twoBets, 3}}, 25s, 4'750, 4'750},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.prize);
+        BoardFixture player(each.board);
+        buyCoinsLate(player, each.delay);
+        for (const auto& [window, count] : each.spins) {
+            player.rig(window, count);
+        }
+        player.tap("Spin");
+        ASSERT_NO_FATAL_FAILURE(expectPaymentBeside(player, each.prize, each.balance));
+        EXPECT_THAT(overlaysUntilIdle(player), ElementsAre(each.prize, coinShower, ""));
+        EXPECT_EQ(player.saved().totalAmount, each.final);
+    }
+}
+
+TEST(LatePurchaseUnderAMenuWheel, TheWheelWaitsForItsTouchAndTheShowerFollowsItsOwn) {
+    GameFixture player({.scene = "SceneMenu"});
+    buyCoinsLate(player, 20s);
+    player.scriptDraws(1, 16, {1});
+    player.tap("bonus");
+    // 2,000, the wheel's 800 as it opened, and 2,500 bought.
+    ASSERT_NO_FATAL_FAILURE(expectPaymentBeside(player, "SceneMiniWheelMenuMega", 5'300));
+    EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre("SceneMiniWheelMenuMega"));
+    player.tap("wheel.png");
+    ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));
+    player.tap(collect);
+    ASSERT_EQ(player.overlay(), coinShower);
+    const Millis collected = player.game().engine.clock.now();
+    ASSERT_TRUE(player.waitForOverlay(""));
+    // The wheel's shower and then the purchase's, each of five seconds: the name on screen stays the same.
+    EXPECT_NEAR((player.game().engine.clock.now() - collected).count(), 10'000, 100);
+    EXPECT_EQ(player.saved().totalAmount, 5'300);
+}
+
 TEST(BoughtWheelOverASpin, StaysUntilCollectedAndTheSpinsBigWinFollows) {
     BoardFixture player(dirizoDudiWheel());
     player.app().store.answerWith({TransactionState::Purchased, 1s});
