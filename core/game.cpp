@@ -49,12 +49,8 @@ Game::Game(const Platform& platform, BuildSettings settings)
     // spin beneath the page that has just opened.
     scenes.onModalOverlay([this] { stage.pauseTimers(); });
     alerts.onAlertRequested([this] { stage.pauseTimers(); });
-    // Made before any board's, so it runs first in every step. What waited for a prize to close opens
-    // first, so that the board finds it covering.
-    frameListeners_.onFrame([this] {
-        overlayQueue.showNext();
-        holdBoardWhileCovered();
-    });
+    // Made before any board's, so it runs first in every step.
+    frameListeners_.onFrame([this] { holdBoardWhileCovered(); });
 }
 
 Game::~Game() {

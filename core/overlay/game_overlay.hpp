@@ -34,7 +34,7 @@ public:
 protected:
     /// Adds the picture that takes the place of a board's hidden bars. It shows only over a board.
     void createCover();
-    /// Hides and discards the overlay, and opens what waited for it.
+    /// Hides and discards the overlay, and opens at once what waited for it.
     void hide();
 
 private:
