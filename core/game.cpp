@@ -50,7 +50,7 @@ Game::Game(const Platform& platform, BuildSettings settings)
     scenes.onModalOverlay([this] { stage.pauseTimers(); });
     alerts.onAlertRequested([this] { stage.pauseTimers(); });
     // Made before any board's, so it runs first in every step.
-    frameListeners_.onFrame([this] { holdBoardWhileCovered(); });
+    frameListeners_.onFrame([this] { pauseOrResumeBoard(); });
 }
 
 Game::~Game() {
@@ -72,8 +72,8 @@ void Game::startChrome() {
 /// Each frame, since a spin settled under a cover schedules anew, and a celebration's close step may resume
 /// the board under an alert that is still open. And nothing resumes a board whose celebration a page
 /// replaced, so it goes on by itself once it is no longer covered.
-void Game::holdBoardWhileCovered() {
-    stage.holdTimers(isSceneCovered());
+void Game::pauseOrResumeBoard() {
+    stage.pauseOrResumeTimers(isSceneCovered());
 }
 
 bool Game::isSceneCovered() const {

@@ -61,7 +61,7 @@ public:
 
 private:
     void refreshChrome();
-    void holdBoardWhileCovered();
+    void pauseOrResumeBoard();
 
     ChromeControls controls_{*this};
     Scope frameListeners_{engine.scheduler};

@@ -29,8 +29,8 @@ public:
     /// opening. Called by a celebration's close step.
     virtual void resumeTimers() = 0;
     /// Called by the game on every frame: pauses the timers while a modal overlay or an alert covers the
-    /// board, and otherwise resumes them.
-    virtual void holdTimers(bool isCovered) = 0;
+    /// board, and resumes them as soon as nothing does.
+    virtual void pauseOrResumeTimers(bool isCovered) = 0;
     /// The game is closing normally. Pays what is in flight as the screen would have paid it, without
     /// showing it: the spin whose reels turn, a feature still to open and the rest of a running series.
     virtual void settleAtClose() = 0;
@@ -60,9 +60,9 @@ public:
     }
 
     /// Does nothing off a board.
-    void holdTimers(bool isCovered) const {
+    void pauseOrResumeTimers(bool isCovered) const {
         if (stage_ != nullptr) {
-            stage_->holdTimers(isCovered);
+            stage_->pauseOrResumeTimers(isCovered);
         }
     }
 

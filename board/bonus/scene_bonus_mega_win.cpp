@@ -12,7 +12,9 @@ constexpr Coins ticksPerBet = 5;
 
 } // namespace
 
-// It celebrates coins that are credited already, and a purchase's Notice in front of it tells of them.
+// It celebrates coins that are credited already and that the player has been shown: after a purchase, its
+// Notice in front tells of them; after a menu wheel's Collect, the wheel showed them. So it closes on time,
+// whatever alert stands in front of it.
 SceneBonusMegaWin::SceneBonusMegaWin(Game& owner, const OverlayParams& params)
     : BonusOverlay(owner, ChromeTreatment::DisableButtons, FollowUpOffer::Resumed, UnderAlert::Closes) {
     if (!params.skipBackListener) {

@@ -45,7 +45,7 @@ void SceneBoard::destroy() {
     game.console.print("4: destroyScene sceneBoard event");
 }
 
-void SceneBoard::holdTimers(bool isCovered) {
+void SceneBoard::pauseOrResumeTimers(bool isCovered) {
     if (isCovered) {
         cycle_.pauseTimers();
     } else {

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] StageSnapshot snapshot() const override;
     void pauseTimers() override { cycle_.pauseTimers(); }
     void resumeTimers() override { cycle_.resumeTimers(); }
-    void holdTimers(bool isCovered) override;
+    void pauseOrResumeTimers(bool isCovered) override;
     void settleAtClose() override { cycle_.settleAtClose(); }
 
 private:

@@ -30,7 +30,7 @@ public:
     // Enabling
     void setEnabled(bool isEnabled) { button_->isEnabled = isEnabled; }
     [[nodiscard]] bool isEnabled() const { return button_->isEnabled; }
-    /// The chrome's buttons along with this one.
+    /// The chrome's buttons along with this one: the board's hold on them, which an open overlay outlasts.
     void enableBoardButtons();
     void disableBoardButtons();
 

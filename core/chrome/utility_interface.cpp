@@ -4,6 +4,8 @@
 #include "core/economy/utility_bonus.hpp"
 #include "core/utility_basic.hpp"
 
+#include <utility>
+
 namespace vellmoor {
 
 UtilityInterface::UtilityInterface(Engine& engine, const UtilityImage& kit, PlayerRecord& record,
@@ -87,17 +89,30 @@ void UtilityInterface::showPiggyEffect() {
 }
 
 void UtilityInterface::disableAllButton() {
-    setButtonsEnabled(false);
-    engine_.console.print("disable all button");
+    isHeldByBoard_ = true;
+    updateButtons();
 }
 
 void UtilityInterface::enableAllButton() {
-    setButtonsEnabled(true);
-    engine_.console.print("enable all button");
+    isHeldByBoard_ = false;
+    updateButtons();
 }
 
-void UtilityInterface::setButtonsEnabled(bool isEnabled) {
-    isButtonEnabled_ = isEnabled;
+void UtilityInterface::holdButtons() {
+    ++overlayHolds_;
+    updateButtons();
+}
+
+void UtilityInterface::releaseButtons() {
+    --overlayHolds_;
+    updateButtons();
+}
+
+void UtilityInterface::updateButtons() {
+    const bool isEnabled = !isHeldByBoard_ && overlayHolds_ == 0;
+    if (std::exchange(isButtonEnabled_, isEnabled) != isEnabled) {
+        engine_.console.print("{} all button", isEnabled ? "enable" : "disable");
+    }
     for (const auto& [id, each] : buttons_) {
         each->isEnabled = isEnabled;
     }

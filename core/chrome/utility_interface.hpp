@@ -33,9 +33,15 @@ public:
     void finalizeCountUps();
     void showPiggyEffect();
 
-    // Buttons. Disabling does not nest.
+    // Buttons. They work only while nothing holds them: neither the board, through a spin, a series or the
+    // wait after a win, nor any overlay that is open with them disabled. What enables them beneath an overlay
+    // gives up only its own hold, so a series that ends under a coin shower leaves them dead until it closes.
+    /// The board's hold, which does not nest.
     void disableAllButton();
     void enableAllButton();
+    /// An overlay's hold, from its `willShow` to its `willHide`. Holds nest.
+    void holdButtons();
+    void releaseButtons();
     [[nodiscard]] bool isButtonEnabled() const { return isButtonEnabled_; }
 
     // The top bar
@@ -65,7 +71,8 @@ public:
     [[nodiscard]] StageBar& stageBar() { return stageBar_; }
 
 private:
-    void setButtonsEnabled(bool isEnabled);
+    /// Enables the buttons once nothing holds them, and disables them otherwise.
+    void updateButtons();
     void setBuyPageOpen(bool isOpen);
     void openPage(const std::string& name);
 
@@ -84,6 +91,8 @@ private:
     CountUp totalAmountCountUp_;
     CountUp lastWinCountUp_;
     bool isButtonEnabled_ = true;
+    bool isHeldByBoard_ = false;
+    int overlayHolds_ = 0;
     bool isBuyPageOpen_ = false;
 };
 

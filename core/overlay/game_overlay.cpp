@@ -1,5 +1,7 @@
 #include "core/overlay/game_overlay.hpp"
 
+#include <utility>
+
 namespace vellmoor {
 
 void GameOverlay::createCover() {
@@ -7,9 +9,9 @@ void GameOverlay::createCover() {
 }
 
 void GameOverlay::willShow() {
-    disabledButtons_ = treatment_ != ChromeTreatment::Untouched && game.chrome.isButtonEnabled();
-    if (disabledButtons_) {
-        game.chrome.disableAllButton();
+    holdsButtons_ = treatment_ != ChromeTreatment::Untouched;
+    if (holdsButtons_) {
+        game.chrome.holdButtons();
     }
 }
 
@@ -36,8 +38,8 @@ void GameOverlay::didShow() {
 
 void GameOverlay::willHide() {
     UtilityInterface& chrome = game.chrome;
-    if (disabledButtons_) {
-        chrome.enableAllButton();
+    if (std::exchange(holdsButtons_, false)) {
+        chrome.releaseButtons();
     }
     if (!hidBars_) {
         return;

@@ -20,7 +20,7 @@ class GameOverlay : public GameScene {
 public:
     GameOverlay(Game& owner, ChromeTreatment treatment) : GameScene(owner), treatment_(treatment) {}
 
-    /// Disables the buttons.
+    /// Holds the buttons disabled until it hides, whatever enables them meanwhile beneath it.
     void willShow() override;
     /// Hides the bars.
     void didShow() override;
@@ -40,7 +40,7 @@ protected:
 private:
     ChromeTreatment treatment_;
     Image* cover_ = nullptr;
-    bool disabledButtons_ = false;
+    bool holdsButtons_ = false;
     bool hidBars_ = false;
     bool metStageBar_ = false;
     bool metVipBar_ = false;

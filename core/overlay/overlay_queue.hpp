@@ -16,7 +16,8 @@ public:
     /// Opens the overlay now, unless a prize is on screen.
     void show(const std::string& name, const OverlayOptions& options = {});
     /// Opens what waits, once no prize is on screen. Called as an overlay closes, before any timer can run
-    /// beneath: a prize ends either so or in a prize that follows it.
+    /// beneath. Nothing else takes a prize's place: every prize is modal and holds the chrome's buttons, so
+    /// no page opens from them or from the scene, and the board's timers wait under it.
     void showNext();
     /// The overlay on screen shows what the player has won or bought, and waits to be seen.
     [[nodiscard]] bool isPrizeOnScreen() const;

@@ -10,11 +10,15 @@ namespace vellmoor {
 namespace {
 
 using testing::AnyOf;
+using testing::AnyOfArray;
 using testing::Each;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr const char* banner = "SceneBuyAdPiggySmall";
 constexpr const char* bigWin = "SceneBonusMegaWinWithTotal";
+constexpr const char* levelUp = "SceneBonusLevelClear";
 constexpr const char* wheelTotal = "SceneBonusFreeSpinTotalWin";
 constexpr const char* boughtWheel = "SceneMiniWheelMenuPay";
 constexpr const char* collect = "winCollectButton.png";
@@ -287,6 +291,97 @@ void expectPaymentBeside(GameFixture& player, const char* prize, Coins balance) 
     EXPECT_THAT(takeAlert(player), ElementsAre("Notice", coinsCredited));
 }
 
+/// Buys the wheel package, whose wheel will stop on its first landing segment.
+void buyWheelLate(GameFixture& player, Millis delay) {
+    player.app().store.answerWith({TransactionState::Purchased, delay});
+    player.game().ads.showAdWheel();
+    player.wait(1100ms);
+    landBoughtWheelOnItsFirstSegment(player);
+    player.tap("0,0");
+    player.tap("Back");
+}
+
+/// Spin and the chrome's buttons.
+const std::vector<std::string> playButtons{"Spin",   "BuyTopLarge", "Option",    "Piggy",
+                                           "Vip",    "PayTable",    "MinusBet",  "PlusBet",
+                                           "MaxBet", "BuyBottom",   "FreeCoins", "Menu"};
+
+/// Neither Spin nor any chrome button takes a touch. A tap on plus, where it shows, leaves the bet; over an
+/// overlay that closes at a touch, it would close it.
+void expectPlayDead(GameFixture& player, const std::string& under, bool tapsPlus = true) {
+    SCOPED_TRACE("under " + under);
+    EXPECT_FALSE(player.game().chrome.isButtonEnabled());
+    EXPECT_THAT(player.buttons(), Each(Not(AnyOfArray(playButtons))));
+    if (tapsPlus && player.shows("PlusBet")) {
+        const Coins bet = player.settings().totalBet;
+        player.tap("PlusBet");
+        EXPECT_EQ(player.settings().totalBet, bet);
+    }
+}
+
+/// As `overlaysUntil`, and the chrome's buttons stay disabled at every step before `done` holds.
+std::vector<std::string> overlaysWhilePlayIsDead(GameFixture& player, const std::function<bool()>& done) {
+    int liveSteps = 0;
+    std::vector<std::string> shown = overlaysUntil(player, [&] {
+        const bool isDone = done();
+        liveSteps += !isDone && player.game().chrome.isButtonEnabled() ? 1 : 0;
+        return isDone;
+    });
+    EXPECT_EQ(liveSteps, 0) << "the chrome came back under " << testing::PrintToString(shown);
+    return shown;
+}
+
+/// A package that the store confirms while the last free game of a series turns. What the payment opens
+/// stands over the end of the series, and what follows it, the total last, keeps play dead until it closes.
+TEST(LatePurchaseOverASeriesEnd, LeavesPlayDeadUnderEachOverlayTillTheTotalHasClosed) {
+    struct Case {
+        const char* opened;
+        void (*buy)(GameFixture&, Millis);
+        const char* notice;
+        Coins balance; ///< once the payment has come: 2,000, less the stake of 50, and what was bought
+    };
+    const std::vector<Case> cases{
+        {coinShower, buyCoinsLate, coinsCredited, 4'450},
+        {boughtWheel, buyWheelLate, wheelCredited, 9'950},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.opened);
+        BoardFixture player(freeGameBoard());
+        // The last of the three free games turns from 19.9 s to 22.6 s after the request.
+        each.buy(player, 21s);
+        player.rig(windows::wheel);
+        player.rig(windows::twoBets, 3);
+        player.tap("Spin");
+        ASSERT_TRUE(player.waitUntil([&] { return player.game().alerts.front() != nullptr; }));
+        ASSERT_EQ(player.settledSpins(), 3) << "the payment comes as the last free game turns";
+        EXPECT_EQ(player.overlay(), each.opened);
+        EXPECT_EQ(player.saved().totalAmount, each.balance);
+
+        player.waitForSettlement();
+        ASSERT_FALSE(player.stage().snapshot().isFreespin);
+        ASSERT_EQ(player.overlay(), each.opened) << "the series has ended beneath it";
+        expectPlayDead(player, "the Notice");
+        EXPECT_THAT(takeAlert(player), ElementsAre("Notice", each.notice));
+        expectPlayDead(player, each.opened);
+
+        if (each.opened == boughtWheel) {
+            player.tap("wheel.png");
+            overlaysWhilePlayIsDead(player, [&] { return player.shows(collect); });
+            player.tap(collect);
+        }
+        EXPECT_THAT(overlaysWhilePlayIsDead(player, [&] { return player.overlay() == wheelTotal; }),
+                    ElementsAre(coinShower, wheelTotal));
+        expectPlayDead(player, wheelTotal, false);
+        EXPECT_THAT(overlaysWhilePlayIsDead(player, [&] { return player.overlay().empty(); }),
+                    ElementsAre(wheelTotal, ""));
+
+        ASSERT_TRUE(player.waitUntilIdle());
+        EXPECT_THAT(player.buttons(), IsSupersetOf({"Spin", "PlusBet", "Option", "Menu"}));
+        EXPECT_EQ(player.settings().totalBet, 50);
+        EXPECT_EQ(player.saved().totalAmount, each.balance + 300) << "three games of 100";
+    }
+}
+
 TEST(LatePurchaseUnderAWin, ABigWinAndASeriesTotalStayAndTheShowerFollowsThem) {
     struct Case {
         const char* prize;
@@ -335,35 +430,48 @@ TEST(LatePurchaseUnderAMenuWheel, TheWheelWaitsForItsTouchAndTheShowerFollowsIts
     EXPECT_EQ(player.saved().totalAmount, 5'300);
 }
 
-TEST(BoughtWheelOverASpin, StaysUntilCollectedAndTheSpinsBigWinFollows) {
-    BoardFixture player(dirizoDudiWheel());
-    player.app().store.answerWith({TransactionState::Purchased, 1s});
-    player.game().ads.showAdWheel();
-    player.wait(1100ms);
-    landBoughtWheelOnItsFirstSegment(player);
-    player.tap("0,0");
-    player.tap("Back");
-    player.rig(windows::sixteenBets);
-    player.tap("Spin");
+TEST(BoughtWheelOverASpin, StaysUntilCollectedAndWhatTheSpinWonFollows) {
+    struct Case {
+        const char* follows;
+        WindowRows window;
+        bool levelsUp;
+        Coins won; ///< on the reels, and for the level
+    };
+    const std::vector<Case> cases{
+        {bigWin, windows::sixteenBets, false, 800},
+        {levelUp, windows::nothing, true, 100},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.follows);
+        BoardFixture player(dirizoDudiWheel());
+        if (each.levelsUp) {
+            player.settings().totalScore = 99;
+        }
+        buyWheelLate(player, 1s);
+        player.rig(each.window);
+        player.tap("Spin");
 
-    ASSERT_TRUE(player.waitForOverlay(boughtWheel));
-    EXPECT_EQ(player.settledSpins(), 0) << "the reels still turn";
-    EXPECT_EQ(player.saved().totalAmount, 9'950) << "2,000, less the stake of 50, and 8,000 won";
-    EXPECT_THAT(takeAlert(player), ElementsAre("Notice", wheelCredited));
-    player.waitForSettlement();
-    EXPECT_EQ(player.saved().totalAmount, 10'750) << "and 800 on the reels";
-    EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre(boughtWheel));
+        ASSERT_TRUE(player.waitForOverlay(boughtWheel));
+        EXPECT_EQ(player.settledSpins(), 0) << "the reels still turn";
+        EXPECT_EQ(player.saved().totalAmount, 9'950) << "2,000, less the stake of 50, and 8,000 won";
+        EXPECT_THAT(takeAlert(player), ElementsAre("Notice", wheelCredited));
+        player.waitForSettlement();
+        EXPECT_EQ(player.saved().totalAmount, 9'950 + each.won);
+        EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre(boughtWheel));
 
-    player.tap("wheel.png");
-    ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));
-    EXPECT_EQ(player.overlay(), boughtWheel);
-    player.tap(collect);
-    EXPECT_THAT(overlaysUntilIdle(player), ElementsAre(coinShower, bigWin, ""));
-    EXPECT_EQ(player.saved().totalAmount, 10'750);
+        player.tap("wheel.png");
+        ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));
+        EXPECT_EQ(player.overlay(), boughtWheel);
+        player.tap(collect);
+        EXPECT_THAT(overlaysUntil(player, [&] { return player.overlay().empty(); }),
+                    ElementsAre(coinShower, each.follows, ""));
+        EXPECT_EQ(player.saved().totalAmount, 9'950 + each.won);
 
-    player.rig(windows::twoBets);
-    player.spin();
-    EXPECT_EQ(player.saved().totalAmount, 10'800);
+        ASSERT_TRUE(player.waitUntilIdle());
+        player.rig(windows::twoBets);
+        player.spin();
+        EXPECT_EQ(player.saved().totalAmount, 10'000 + each.won);
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ private:
     [[nodiscard]] StageSnapshot snapshot() const override { return {}; }
     void pauseTimers() override {}
     void resumeTimers() override { ++resumes_; }
-    void holdTimers(bool /*isCovered*/) override {}
+    void pauseOrResumeTimers(bool /*isCovered*/) override {}
     void settleAtClose() override {}
 
     int resumes_ = 0;
