@@ -42,7 +42,7 @@ Game::Game(const Platform& platform, BuildSettings settings)
     : buildSettings(std::move(settings)), engine(platform.engine), scenes(engine.scenes),
       console(engine.console), random(platform.random), clock(platform.clock), alerts(platform.alerts),
       links(platform.links), record(startUp(platform, buildSettings)), analytics(platform.analytics),
-      ads(platform, buildSettings.rewardedAdUnitId, record, bonus, chrome) {
+      ads(platform, buildSettings.rewardedAdUnitId, record, bonus, chrome, overlayQueue) {
     refreshChrome();
     // What the board on screen has scheduled waits while a page or an alert covers it. Each opening pauses
     // it at once: timers run before frame listeners, so one due in the next step would otherwise stake a

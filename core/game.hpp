@@ -49,8 +49,8 @@ public:
     UtilityTracking tracking{record, clock, console};
     UtilityInterface chrome{engine, image, record, tempParameter, bonus, sounds};
     UtilityTournament tournament{engine.scheduler, image, chrome, gameSettings, clock, random};
-    UtilityAds ads;
     OverlayQueue overlayQueue{scenes};
+    UtilityAds ads;
 
     /// Shows the chrome and starts its refresh and the tournament clock, which run until the game ends.
     void startChrome();

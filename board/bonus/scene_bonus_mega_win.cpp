@@ -13,8 +13,8 @@ constexpr Coins ticksPerBet = 5;
 } // namespace
 
 // It celebrates coins that are credited already and that the player has been shown: after a purchase, its
-// Notice in front tells of them; after a menu wheel's Collect, the wheel showed them. So it closes on time,
-// whatever alert stands in front of it.
+// Notice in front tells of them; after the Collect of a menu wheel or of the lobby's bonus, that showed them.
+// So it closes on time, whatever alert stands in front of it.
 SceneBonusMegaWin::SceneBonusMegaWin(Game& owner, const OverlayParams& params)
     : BonusOverlay(owner, ChromeTreatment::DisableButtons, FollowUpOffer::Resumed, UnderAlert::Closes) {
     if (!params.skipBackListener) {

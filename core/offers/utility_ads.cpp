@@ -32,9 +32,10 @@ const AdNetwork* showFirstLoaded(std::initializer_list<Placement> placements, co
 } // namespace
 
 UtilityAds::UtilityAds(const Platform& platform, std::string rewardedAdUnitId, PlayerRecord& record,
-                       const UtilityBonus& bonus, UtilityInterface& chrome)
+                       const UtilityBonus& bonus, UtilityInterface& chrome, OverlayQueue& overlays)
     : platform_(platform), rewardedAdUnitId_(std::move(rewardedAdUnitId)), record_(record),
-      times_(record->adTracking), bonus_(bonus), chrome_(chrome), scope_(platform.engine.scheduler) {}
+      times_(record->adTracking), bonus_(bonus), chrome_(chrome), overlays_(overlays),
+      scope_(platform.engine.scheduler) {}
 
 void UtilityAds::schedule(Seconds& nextShowTime, Seconds interval) {
     nextShowTime = platform_.clock.now() + interval;
@@ -43,35 +44,35 @@ void UtilityAds::schedule(Seconds& nextShowTime, Seconds interval) {
 
 void UtilityAds::showAdSale() {
     schedule(times_.saleNextShowTime, bigAdShowInterval);
-    platform_.engine.scenes.showOverlay("SceneBuyAd");
+    overlays_.show("SceneBuyAd");
 }
 
 void UtilityAds::showAdPiggy() {
     schedule(times_.piggyNextShowTime, bigAdShowInterval);
-    platform_.engine.scenes.showOverlay("SceneBuyAdPiggy");
+    overlays_.show("SceneBuyAdPiggy");
 }
 
 void UtilityAds::showAdPiggySmall() {
     schedule(times_.piggySmallNextShowTime, smallAdShowInterval);
-    platform_.engine.scenes.showOverlay("SceneBuyAdPiggySmall", {.isModal = false});
+    overlays_.show("SceneBuyAdPiggySmall", {.isModal = false});
 }
 
 void UtilityAds::showAdVip() {
     schedule(times_.vipNextShowTime, bigAdShowInterval);
-    platform_.engine.scenes.showOverlay("SceneBuyAdVip");
+    overlays_.show("SceneBuyAdVip");
 }
 
 void UtilityAds::showAdWheel() {
     schedule(times_.wheelNextShowTime, bigAdShowInterval);
-    platform_.engine.scenes.showOverlay("SceneBuyAdWheel");
+    overlays_.show("SceneBuyAdWheel");
 }
 
 void UtilityAds::showBonusReview() const {
-    platform_.engine.scenes.showOverlay("SceneBonusReview");
+    overlays_.show("SceneBonusReview");
 }
 
 void UtilityAds::showBonusDaily() const {
-    platform_.engine.scenes.showOverlay("SceneBonusDaily");
+    overlays_.show("SceneBonusDaily");
 }
 
 bool UtilityAds::shouldShowPiggy() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/overlay/overlay_queue.hpp"
 #include "core/record/player_record.hpp"
 #include "platform/services/platform.hpp"
 
@@ -12,9 +13,10 @@ class UtilityInterface;
 class UtilityAds {
 public:
     UtilityAds(const Platform& platform, std::string rewardedAdUnitId, PlayerRecord& record,
-               const UtilityBonus& bonus, UtilityInterface& chrome);
+               const UtilityBonus& bonus, UtilityInterface& chrome, OverlayQueue& overlays);
 
-    // Pages. An offer moves its own next-show time when it opens.
+    // Pages. An offer moves its own next-show time when it is asked for. Each waits for a prize on screen,
+    // such as the coin shower of a purchase that the store confirmed as a board opened.
     void showAdSale();
     void showAdPiggy();
     void showAdPiggySmall();
@@ -61,6 +63,7 @@ private:
     AdTrackingRecord& times_;
     const UtilityBonus& bonus_;
     UtilityInterface& chrome_;
+    OverlayQueue& overlays_;
     Scope scope_;
     Handle showAdTimerId_;
 };

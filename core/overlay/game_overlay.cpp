@@ -9,7 +9,9 @@ void GameOverlay::createCover() {
 }
 
 void GameOverlay::willShow() {
-    holdsButtons_ = treatment_ != ChromeTreatment::Untouched;
+    // One that its own show step has replaced, as a store that answers at once can, has been hidden already
+    // and would never give the buttons back.
+    holdsButtons_ = treatment_ != ChromeTreatment::Untouched && game.scenes.overlay() == this;
     if (holdsButtons_) {
         game.chrome.holdButtons();
     }

@@ -148,7 +148,7 @@ void StorePurchaseFlow::credit(const PendingPurchase& purchase, const std::strin
         break;
     case PackageSet::Wheel:
         utilityPurchase_.buyWheel(row.vipPoints, productId, purchase.pageTag, [this] {
-            return drawMenuWheelPrize(menuPayWheel(), game_.bonus, game_.random);
+            return drawMenuWheelPrize(menuPayWheel(), game_.bonus, game_.random, game_.console);
         });
         break;
     }

@@ -40,16 +40,19 @@ WheelDescription menuWheel(const std::string& folder, const WheelSegmentValues& 
 } // namespace
 
 MenuWheelPrize drawMenuWheelPrize(const MenuWheelDescription& description, const UtilityBonus& bonus,
-                                  Random& random) {
+                                  Random& random, const Console& console) {
     const auto bonusOn = [](Coins value, double multiplier) {
         return roundHalfUp(static_cast<double>(value) * (multiplier - 1));
     };
     const int segment = pickWheelSegment(wheelLandingSegments, random);
     const Coins value = description.wheel.values.of(segment);
-    return {.segment = segment,
-            .segmentValue = value,
-            .levelBonus = bonusOn(value, (bonus.*description.levelMultiplier)()),
-            .vipBonus = bonusOn(value, (bonus.*description.vipMultiplier)())};
+    const MenuWheelPrize prize{.segment = segment,
+                               .segmentValue = value,
+                               .levelBonus = bonusOn(value, (bonus.*description.levelMultiplier)()),
+                               .vipBonus = bonusOn(value, (bonus.*description.vipMultiplier)())};
+    console.print("wheel spin result {} levelBonus {} vipBonus {} final win {}", prize.segmentValue,
+                  prize.levelBonus, prize.vipBonus, prize.total());
+    return prize;
 }
 
 std::string MenuWheelDescription::badgeImage(int tier) const {

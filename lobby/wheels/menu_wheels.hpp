@@ -5,6 +5,7 @@
 
 namespace vellmoor {
 
+class Console;
 class UtilityBonus;
 
 /// A wheel that pays coins, raised by one bonus for the player's level and one for the VIP tier.
@@ -24,9 +25,11 @@ struct MenuWheelDescription {
 inline constexpr auto wheelLandingSegments =
     std::to_array<int>({2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20});
 
-/// Where the wheel will stop, and what that pays the player now.
+/// Where the wheel will stop, and what that pays the player now; prints it as it is drawn, which for a bought
+/// wheel is with its payment, while the wheel itself may have to wait its turn.
 [[nodiscard]] MenuWheelPrize drawMenuWheelPrize(const MenuWheelDescription& description,
-                                                const UtilityBonus& bonus, Random& random);
+                                                const UtilityBonus& bonus, Random& random,
+                                                const Console& console);
 
 // The descriptions last for the whole run.
 /// `SceneMiniWheelMenuMega`, the lobby's every fifth bonus.

@@ -26,15 +26,12 @@ SceneMenuWheel::SceneMenuWheel(Game& owner, const MenuWheelDescription& descript
                                const OverlayParams& params)
     : WheelOverlay(owner, description.wheel),
       prize_(params.menuWheelPrize ? *params.menuWheelPrize : drawAndCredit(description)) {
-    game.console.print("wheel spin result {} levelBonus {} vipBonus {} final win {}", prize_.segmentValue,
-                       prize_.levelBonus, prize_.vipBonus, prize_.total());
-
     createScenery(description);
     createWheel(prize_.segment);
 }
 
 MenuWheelPrize SceneMenuWheel::drawAndCredit(const MenuWheelDescription& description) {
-    const MenuWheelPrize prize = drawMenuWheelPrize(description, game.bonus, game.random);
+    const MenuWheelPrize prize = drawMenuWheelPrize(description, game.bonus, game.random, game.console);
     game.chrome.addScore(prize.total());
     return prize;
 }

@@ -1,4 +1,5 @@
 #include "board/bonus/coin_shower.hpp"
+#include "core/overlay/game_overlay.hpp"
 #include "platform/services/alerts.hpp"
 #include "tests/support/overlay_fixture.hpp"
 
@@ -107,6 +108,31 @@ TEST(BonusOverlays, ReplacedOverlayRestoresTheChromeAndResumesNothing) {
             EXPECT_EQ(player.resumes(), 0);
         }
     }
+}
+
+/// A page that hands over to the coin shower in its own show step, as a page whose store answers at once
+/// would.
+class HandsOverAsItShows final : public GameOverlay {
+public:
+    explicit HandsOverAsItShows(Game& owner) : GameOverlay(owner, ChromeTreatment::DisableButtons) {}
+
+    void willShow() override {
+        openMegaWinOverlay(game.scenes);
+        GameOverlay::willShow();
+    }
+};
+
+TEST(BonusOverlays, OneReplacedInItsOwnShowStepLeavesTheButtonsToWhatReplacedIt) {
+    OverlayFixture player;
+    const UtilityInterface& chrome = player.game().chrome;
+    player.game().scenes.add("SceneHandsOver", [&](const std::any&) {
+        return std::make_unique<HandsOverAsItShows>(player.game());
+    });
+    player.showOverlay("SceneHandsOver");
+    EXPECT_EQ(player.overlay(), "SceneBonusMegaWin");
+    EXPECT_FALSE(chrome.isButtonEnabled());
+    player.framesUntilClosed();
+    EXPECT_TRUE(chrome.isButtonEnabled());
 }
 
 TEST(BonusOverlays, CountUpInStepsAndEndOnTheExactAmount) {

@@ -272,13 +272,16 @@ TEST(LatePurchaseUnderAFreeGameIntro, LeavesTheIntroItsTimeOnViewAndShowersAfter
     EXPECT_EQ(player.saved().totalAmount, 4'750) << "three games of 100";
 }
 
-/// Buys 2,500 coins from the coin shop, which the store confirms this long after the request.
-void buyCoinsLate(GameFixture& player, Millis delay) {
+/// Buys 2,500 coins from the coin shop, which the store confirms this long after the request. Gives the time
+/// of the request.
+Millis buyCoinsLate(GameFixture& player, Millis delay) {
     player.app().store.answerWith({TransactionState::Purchased, delay});
     player.tap("BuyTopLarge");
     player.wait(1100ms);
+    const Millis asked = player.game().engine.clock.now();
     player.tap("6");
     player.tap("Back");
+    return asked;
 }
 
 /// Steps until the payment comes, and shows that it left the prize in view.
@@ -291,14 +294,16 @@ void expectPaymentBeside(GameFixture& player, const char* prize, Coins balance) 
     EXPECT_THAT(takeAlert(player), ElementsAre("Notice", coinsCredited));
 }
 
-/// Buys the wheel package, whose wheel will stop on its first landing segment.
-void buyWheelLate(GameFixture& player, Millis delay) {
+/// Buys the wheel package, whose wheel will stop on its first landing segment. Gives the time of the request.
+Millis buyWheelLate(GameFixture& player, Millis delay) {
     player.app().store.answerWith({TransactionState::Purchased, delay});
     player.game().ads.showAdWheel();
     player.wait(1100ms);
     landBoughtWheelOnItsFirstSegment(player);
+    const Millis asked = player.game().engine.clock.now();
     player.tap("0,0");
     player.tap("Back");
+    return asked;
 }
 
 /// Spin and the chrome's buttons.
@@ -336,7 +341,7 @@ std::vector<std::string> overlaysWhilePlayIsDead(GameFixture& player, const std:
 TEST(LatePurchaseOverASeriesEnd, LeavesPlayDeadUnderEachOverlayTillTheTotalHasClosed) {
     struct Case {
         const char* opened;
-        void (*buy)(GameFixture&, Millis);
+        Millis (*buy)(GameFixture&, Millis);
         const char* notice;
         Coins balance; ///< once the payment has come: 2,000, less the stake of 50, and what was bought
     };
@@ -472,6 +477,76 @@ TEST(BoughtWheelOverASpin, StaysUntilCollectedAndWhatTheSpinWonFollows) {
         player.spin();
         EXPECT_EQ(player.saved().totalAmount, 10'000 + each.won);
     }
+}
+
+/// The store answers as a board opens from the lobby, in the step in which its fade ends and it asks for its
+/// piggy banner. The banner waits for what the payment opened.
+TEST(LatePurchaseAsABoardOpens, ThePrizeStaysAndTheBoardsBannerFollowsIt) {
+    struct Case {
+        const char* opened;
+        Millis (*buy)(GameFixture&, Millis);
+        Coins balance; ///< 2,000, and what was bought
+    };
+    const std::vector<Case> cases{{coinShower, buyCoinsLate, 4'500}, {boughtWheel, buyWheelLate, 10'000}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.opened);
+        GameFixture player({.scene = "SceneMenu", .edit = piggyOnOffer});
+        const Millis paid = each.buy(player, 5s) + 5s;
+        ASSERT_TRUE(
+            player.waitUntil([&] { return player.game().engine.clock.now() >= paid - 3 * frameTime; }));
+        player.tap("SceneBoardDirizoDudiWheel.png");
+        player.step();
+        ASSERT_EQ(player.game().alerts.front(), nullptr);
+        player.step();
+        ASSERT_NE(player.game().alerts.front(), nullptr) << "the payment comes as the fade ends";
+        EXPECT_EQ(player.scene(), "SceneBoardDirizoDudiWheel");
+        EXPECT_EQ(player.overlay(), each.opened);
+        takeAlert(player);
+
+        if (each.opened == boughtWheel) {
+            EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre(boughtWheel));
+            player.tap("wheel.png");
+            ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));
+            player.tap(collect);
+        }
+        EXPECT_THAT(overlaysUntil(player, [&] { return player.overlay().empty(); }),
+                    ElementsAre(coinShower, banner, ""));
+        EXPECT_EQ(player.saved().totalAmount, each.balance);
+    }
+}
+
+/// Two wheel packages whose payments come together. Each prize is drawn and credited with its payment; the
+/// second wheel waits for the first, and then shows its prize without counting it again.
+TEST(TwoBoughtWheels, EachIsPaidWithItsPaymentAndTheSecondWaitsItsTurn) {
+    BoardFixture player(dirizoDudiWheel());
+    player.app().store.answerWith({TransactionState::Purchased, 5s});
+    player.game().ads.showAdWheel();
+    player.wait(1100ms);
+    player.scriptDraws(1, 16, {1, 1});
+    player.tap("0,0");
+    player.tap("0,0");
+    player.tap("Back");
+    ASSERT_TRUE(player.waitUntil([&] { return player.saved().totalAmount == 18'000; }))
+        << "2,000, and two prizes of 8,000";
+    EXPECT_EQ(std::ranges::count_if(player.log(),
+                                    [](const std::string& line) { return line.ends_with("final win 8000"); }),
+              2)
+        << "each is told as it is drawn";
+    EXPECT_EQ(player.overlay(), boughtWheel);
+    EXPECT_THAT(takeAlert(player), ElementsAre("Notice", wheelCredited));
+    EXPECT_THAT(takeAlert(player), ElementsAre("Notice", wheelCredited));
+
+    // The first wheel opened at once and hid the balance; the second was counted up as it was paid.
+    for (const auto& [next, countsUp] : {std::pair{boughtWheel, true}, std::pair{"", false}}) {
+        player.tap("wheel.png");
+        ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));
+        player.takeLog();
+        player.tap(collect);
+        EXPECT_EQ(player.logged("update score 8000"), countsUp);
+        EXPECT_THAT(overlaysUntil(player, [&] { return player.overlay() != coinShower; }),
+                    ElementsAre(coinShower, next));
+    }
+    EXPECT_EQ(player.saved().totalAmount, 18'000);
 }
 
 } // namespace

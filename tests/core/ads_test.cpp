@@ -57,7 +57,7 @@ TEST_F(Ads, WithoutALoadedVideoNothingIsPaid) {
                         game().links,
                         app().analytics,
                         {empty, empty, empty}},
-                       "unit", game().record, game().bonus, game().chrome);
+                       "unit", game().record, game().bonus, game().chrome, game().overlayQueue);
     jumpClock(1);
     offline.createFreeCoinsInterstitial();
     EXPECT_THAT(closeAlerts(), ElementsAre("Free Coins Unavailable Right Now"));

@@ -70,7 +70,16 @@ void RandomPlayer::act() {
 
 void RandomPlayer::touch(TouchId finger, TouchPhase phase, Point position) {
     player_.game().engine.touch(finger, phase, position);
+    audit();
+}
+
+void RandomPlayer::audit() {
     ledger_.audit();
+    // A page opened from the chrome would take the prize's place, and the bet could change beneath it.
+    if (const Game& game = player_.game();
+        game.overlayQueue.isPrizeOnScreen() && game.chrome.isButtonEnabled()) {
+        throw std::runtime_error("the chrome is live under a prize");
+    }
 }
 
 void RandomPlayer::tap(Point position, int frames) {
@@ -131,7 +140,7 @@ void RandomPlayer::liftOtherFinger() {
 void RandomPlayer::wait(int frames) {
     for (; frames > 0; --frames) {
         player_.step();
-        ledger_.audit();
+        audit();
     }
     visited_.insert(player_.scene());
     if (!player_.overlay().empty()) {

@@ -27,6 +27,8 @@ public:
 private:
     // Fingers and time
     void touch(TouchId finger, TouchPhase phase, Point position);
+    /// Checks the books, and that no chrome button works while a prize is on screen.
+    void audit();
     void tap(Point position, int frames = 1);
     void tapIfShown(std::string_view target, int frames = 1);
     void headForASpin();
