@@ -5,7 +5,7 @@
 namespace vellmoor {
 
 /// A celebration over a board, whose timers wait for it. Its close step lets them go on; should an alert
-/// still cover the board, the game holds them again before they can run.
+/// still cover the board, the game pauses them again before they can run.
 class BonusOverlay : public GameOverlay {
 public:
     /// Whether the close step lets the queued offer open, too.

@@ -2,6 +2,7 @@
 
 #include "core/chrome/utility_interface.hpp"
 #include "core/economy/utility_bonus.hpp"
+#include "core/overlay/overlay_queue.hpp"
 #include "core/utility_basic.hpp"
 #include "platform/services/ad_network.hpp"
 

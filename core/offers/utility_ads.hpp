@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/overlay/overlay_queue.hpp"
 #include "core/record/player_record.hpp"
 #include "platform/services/platform.hpp"
 
 namespace vellmoor {
 
+class OverlayQueue;
 class UtilityBonus;
 class UtilityInterface;
 

@@ -369,7 +369,7 @@ TEST(LatePurchaseOverASeriesEnd, LeavesPlayDeadUnderEachOverlayTillTheTotalHasCl
         EXPECT_THAT(takeAlert(player), ElementsAre("Notice", each.notice));
         expectPlayDead(player, each.opened);
 
-        if (each.opened == boughtWheel) {
+        if (std::string_view(each.opened) == boughtWheel) {
             player.tap("wheel.png");
             overlaysWhilePlayIsDead(player, [&] { return player.shows(collect); });
             player.tap(collect);
@@ -492,6 +492,8 @@ TEST(LatePurchaseAsABoardOpens, ThePrizeStaysAndTheBoardsBannerFollowsIt) {
         SCOPED_TRACE(each.opened);
         GameFixture player({.scene = "SceneMenu", .edit = piggyOnOffer});
         const Millis paid = each.buy(player, 5s) + 5s;
+        // So timed that the payment comes in the step in which the lobby's fade of 100 ms, which the tap's
+        // release starts, ends.
         ASSERT_TRUE(
             player.waitUntil([&] { return player.game().engine.clock.now() >= paid - 3 * frameTime; }));
         player.tap("SceneBoardDirizoDudiWheel.png");
@@ -503,7 +505,7 @@ TEST(LatePurchaseAsABoardOpens, ThePrizeStaysAndTheBoardsBannerFollowsIt) {
         EXPECT_EQ(player.overlay(), each.opened);
         takeAlert(player);
 
-        if (each.opened == boughtWheel) {
+        if (std::string_view(each.opened) == boughtWheel) {
             EXPECT_THAT(overlaysDuring(player, 20s), ElementsAre(boughtWheel));
             player.tap("wheel.png");
             ASSERT_TRUE(player.waitUntil([&] { return player.shows(collect); }));

@@ -58,7 +58,7 @@ void Ledger::audit() {
     bookTournament();
     bet_ = settings_.totalBet;
 
-    require(wheelsEarned_ == 0, "a bought or collected wheel did not open");
+    require(wheelsEarned_ == 0, "a bought or collected wheel's prize was not drawn");
     if (balance_ != settings_.totalAmount || balance_ < 0) {
         throw std::runtime_error(
             fmt::format("the balance is {}, and the books say {}", settings_.totalAmount, balance_));
